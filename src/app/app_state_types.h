@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+
+namespace quob {
+
+// Flags read by several subsystems.
+struct AppFlags {
+  int32_t appActive = 1;          // AppActive: the program has the focus, so idle frames draw
+  int32_t autofocusOff = 0;       // AutofocusOff: set while a file dialog is open
+  int32_t cameraSlideActive = 0;  // a camera slide draws its own frames
+  int32_t captureActive = 0;      // a frame is being grabbed into a texture
+};
+
+constexpr int kFontBitmapBytes = 1285;  // 16 x 640 one-bit WBMP with its 5-byte header
+
+struct FontState {
+  std::array<uint8_t, kFontBitmapBytes> bitmap{};  // FontBitmap
+  std::array<char, 100> fileName{};                // FontFileName
+  bool loaded = false;                             // a whole font file was read
+};
+
+// Window layout: rectangles, pinned and hidden flags of the tool windows, the modes of the
+// layout schemes.
+struct WindowLayout {
+  std::array<std::array<int32_t, 4>, 12> rects{};
+  std::array<uint8_t, 12> pinned{};
+  std::array<uint8_t, 12> hidden{};  // byte 0 3D view, 1 objects, 2 modifiers, 4 texture editor,
+                                     // 5 texture view, 6 material editor, 8 tracker, 9 samples
+  int32_t openedMode = 0;            // 1 "Opened windows", 0 "Zoomed windows"
+  int32_t schemeIndex = 0;
+  int32_t focusOwner = 255;
+  int32_t textureMaterialAutofocus = 0;
+};
+
+struct UndoState {
+  std::filesystem::path folder;  // UndoFolder
+  int32_t counter = 0;           // UndoCounter
+};
+
+}  // namespace quob

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string_view>
+
+namespace quob {
+
+// The windows that show parts of the project.
+enum class Window {
+  kMain,
+  kView3d,
+  kTextureView,
+  kTextureEditor,
+  kMaterialEditor,
+  kObjects,
+  kModifiers,
+  kTracker,
+  kSampleGenerator,
+};
+
+// What engine operations ask of the windows: redraws, refreshes and the texture editor's
+// history. The editor implements it; the command-line tool and most tests use the defaults,
+// which do nothing.
+class Frontend {
+ public:
+  virtual ~Frontend() = default;
+
+  // Draws the 3D view once.
+  virtual void Redraw() {}
+  // Re-reads the state into a window's controls.
+  virtual void Refresh(Window window) {}
+  // Shows stage ViewStage of the current texture in the texture view (the device upload is the
+  // engine's, see UpdateTextureView).
+  virtual void ShowTextureView() {}
+
+  // The texture editor's history list (newest step at the top).
+  virtual void TextureHistoryCleared() {}
+  virtual void TextureHistoryAdded(int step, int row) {}
+  virtual void TextureHistoryRemoveNewest(int count) {}
+  // A replay has loaded step `step` (command row `row`) into the parameter controls.
+  virtual void TextureStepLoaded(int step, int row) {}
+
+  // Progress of long work, `done` of `total` items.
+  virtual void Progress(std::string_view what, int done, int total) {}
+};
+
+}  // namespace quob

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "app/app_state_types.h"
+#include "app/services.h"
+#include "material/material_types.h"
+#include "pack/pack_types.h"
+#include "platform/desktop/program_folder.h"
+#include "platform/zeroed_buffer.h"
+#include "render/camera_types.h"
+#include "render/render_settings.h"
+#include "scene/mesh_types.h"
+#include "scene/scene_types.h"
+#include "sound/sample_types.h"
+#include "texture/texture_types.h"
+#include "timeline/track_types.h"
+
+namespace quob {
+
+constexpr size_t kStageMemoryBytes = size_t{512} << 20;  // StageMemory
+constexpr size_t kAuxTextureMemoryBytes = size_t{16} << 20;  // AuxTextureMemory
+constexpr size_t kBufferLeadBytes = size_t{4} << 20;  // both work pointers start 4 MiB in
+constexpr int kBackBufferWidth = 800;
+constexpr int kBackBufferHeight = 600;
+constexpr size_t kFileBufferBytes = 1000000;  // the largest file any reader accepts
+
+// The process-wide buffers, reserved once and never reallocated.
+struct WorkBuffers {
+  ZeroedBuffer stageMemory{kStageMemoryBytes};
+  ZeroedBuffer auxTextureMemory{kAuxTextureMemoryBytes};
+  ZeroedBuffer captureBuffer{size_t{kBackBufferWidth} * kBackBufferHeight * 4};
+  ZeroedBuffer fileBuffer{kFileBufferBytes + 1};  // + the terminating NUL of a text
+};
+
+// The whole project in memory: fixed tables created once and overwritten in place by loads.
+// Every engine operation takes the state it works on; nothing is global.
+struct ProjectState {
+  TextureStore textures;
+  SceneStore scenes;
+  MeshBuffers mesh;
+  MaterialStore materials;
+  CameraStore cameras;
+  RenderSettings render;
+  EffectStore effects;
+  TrackStore tracks;
+  SampleStore samples;
+  FontState font;
+  PackState pack;
+  WindowLayout layout;
+  UndoState undo;
+  AppFlags flags;
+  WorkBuffers buffers;
+  ProgramFolder programFolder;
+  Services services;
+};
+
+// A fresh state with the start-up defaults of every store (no files are read).
+std::unique_ptr<ProjectState> CreateProjectState(ProgramFolder programFolder = {});
+
+// Sets every store to its start-up values (what the program holds before any pack is opened).
+void ApplyStartupDefaults(ProjectState& state);
+
+}  // namespace quob

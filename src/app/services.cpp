@@ -1,0 +1,21 @@
+#include "app/services.h"
+
+namespace quob {
+
+namespace {
+
+// Stateless stand-ins shared by every state that has not been given its own.
+SilentDialogs gSilentDialogs;
+Frontend gQuietFrontend;
+DeviceTextures gNoDeviceTextures;
+SteadyClock gSteadyClock;
+
+}  // namespace
+
+Services::Services()
+    : dialogs(&gSilentDialogs),
+      frontend(&gQuietFrontend),
+      deviceTextures(&gNoDeviceTextures),
+      clock(&gSteadyClock) {}
+
+}  // namespace quob

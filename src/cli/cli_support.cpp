@@ -1,0 +1,66 @@
+#include "cli/cli_support.h"
+
+#include <charconv>
+
+#include "app/font_loading.h"
+#include "platform/file_io.h"
+
+namespace quob::cli {
+
+int Fail(int code, std::string_view message) {
+  std::fprintf(stderr, "quobrastine-cli: %.*s\n", int(message.size()), message.data());
+  return code;
+}
+
+int UsageError(const CommandGroup& group, std::string_view message) {
+  std::fprintf(stderr, "quobrastine-cli: %.*s\nusage:\n%.*s", int(message.size()), message.data(),
+               int(group.usage.size()), group.usage.data());
+  return kExitUsage;
+}
+
+std::unique_ptr<ProjectState> CreateHeadlessState(StderrDialogs& dialogs) {
+  auto state = CreateProjectState(ProgramFolder::ForCurrentUser());
+  state->services.dialogs = &dialogs;
+  LoadFontBitmap(*state, "micra.wbmp");
+  return state;
+}
+
+bool ReadInputFile(ProjectState& state, std::string_view path, std::string_view* text) {
+  size_t size = 0;
+  const FileResult r = ReadWholeFile(std::filesystem::path(path),
+                                     state.buffers.fileBuffer.data(), kFileBufferBytes, &size);
+  if (!r.ok) {
+    Fail(kExitFailure, r.error);
+    return false;
+  }
+  *text = std::string_view(reinterpret_cast<const char*>(state.buffers.fileBuffer.data()), size);
+  return true;
+}
+
+bool TakeOption(Args& args, std::string_view name, std::string_view* value, bool* found,
+                const CommandGroup& group) {
+  *found = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != name) continue;
+    if (i + 1 >= args.size()) {
+      UsageError(group, std::string(name) + " needs a value");
+      return false;
+    }
+    *value = args[i + 1];
+    *found = true;
+    args.erase(args.begin() + long(i), args.begin() + long(i) + 2);
+    return true;
+  }
+  return true;
+}
+
+bool ParseInt(std::string_view text, int* value) {
+  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), *value);
+  return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+bool EndsWith(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+}  // namespace quob::cli

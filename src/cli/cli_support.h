@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/project_state.h"
+#include "platform/desktop/dialogs.h"
+
+namespace quob::cli {
+
+// Exit codes of quobrastine-cli.
+constexpr int kExitOk = 0;
+constexpr int kExitFailure = 1;  // the work could not be done (missing file, refused content)
+constexpr int kExitUsage = 2;    // the command line itself was wrong
+
+using Args = std::vector<std::string_view>;
+
+// One command group ("texture", "sample", ...): its name, a one-line summary, its usage text
+// and its entry point, which receives the arguments after the group's name.
+struct CommandGroup {
+  std::string_view name;
+  std::string_view summary;
+  std::string_view usage;
+  int (*run)(const Args& args);
+};
+
+// Prints "quobrastine-cli: <message>" on stderr and returns the exit code.
+int Fail(int code, std::string_view message);
+int UsageError(const CommandGroup& group, std::string_view message);
+
+// A project state for headless work: program folder of the current user, messages on stderr,
+// the default font loaded when it can be (a missing font only disables the text command).
+std::unique_ptr<ProjectState> CreateHeadlessState(StderrDialogs& dialogs);
+
+// Reads a whole input file into the state's FileBuffer; on failure prints the reason.
+bool ReadInputFile(ProjectState& state, std::string_view path, std::string_view* text);
+
+// Takes "--name VALUE" out of args; false (with a usage message printed) when VALUE is missing.
+bool TakeOption(Args& args, std::string_view name, std::string_view* value, bool* found,
+                const CommandGroup& group);
+bool ParseInt(std::string_view text, int* value);
+
+bool EndsWith(std::string_view text, std::string_view suffix);
+
+}  // namespace quob::cli

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "cli/cli_support.h"
+
+namespace quob::cli {
+
+// The command groups of quobrastine-cli, one source file each.
+extern const CommandGroup kTextureGroup;
+
+}  // namespace quob::cli

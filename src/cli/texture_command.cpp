@@ -1,0 +1,92 @@
+// quobrastine-cli texture ...: texture programs.
+
+#include <set>
+#include <string>
+
+#include "cli/command_groups.h"
+#include "platform/file_io.h"
+#include "platform/png_image.h"
+#include "texture/command_routines.h"
+#include "texture/command_table.h"
+#include "texture/stages.h"
+#include "texture/texture_text.h"
+
+namespace quob::cli {
+
+namespace {
+
+int RunRender(Args args);
+
+int RunTexture(const Args& args) {
+  if (args.empty()) return UsageError(kTextureGroup, "missing texture command");
+  if (args[0] == "render") return RunRender(Args(args.begin() + 1, args.end()));
+  return UsageError(kTextureGroup, "unknown texture command \"" + std::string(args[0]) + "\"");
+}
+
+// Loads IN.ptx as "Load texture" does and writes the picture the texture view then shows (the
+// last stage), or stage N.
+int RunRender(Args args) {
+  std::string_view stageText;
+  bool hasStage = false;
+  if (!TakeOption(args, "--stage", &stageText, &hasStage, kTextureGroup)) return kExitUsage;
+  if (args.size() != 2) return UsageError(kTextureGroup, "texture render needs IN.ptx and OUT");
+  const std::string_view in = args[0];
+  const std::string_view out = args[1];
+  const bool png = EndsWith(out, ".png");
+  if (!png && !EndsWith(out, ".bgra")) {
+    return UsageError(kTextureGroup, "OUT must end in .png or .bgra");
+  }
+  int stage = -1;
+  if (hasStage && (!ParseInt(stageText, &stage) || stage < 0)) {
+    return UsageError(kTextureGroup, "--stage needs a stage number 0 or more");
+  }
+
+  StderrDialogs dialogs;
+  auto state = CreateHeadlessState(dialogs);
+  std::string_view text;
+  if (!ReadInputFile(*state, in, &text)) return kExitFailure;
+  const TextureTextResult r = LoadTextureText(*state, text);
+  if (!r.ok) return Fail(kExitFailure, std::string(in) + ": " + r.error);
+  for (const std::string& w : r.warnings) Fail(kExitOk, std::string(in) + ": " + w);
+
+  const TextureStore& t = state->textures;
+  const TextureSlot& slot = t.slots[t.currentTexture];
+  std::set<int> warned;
+  for (int i = 1; i < t.currentStage; ++i) {
+    const int row = slot.program[i].command;
+    if (IsExecutableRow(t.table, row) && !IsCommandBuilt(row) && warned.insert(row).second) {
+      Fail(kExitOk, std::string("warning: ") + t.table.rows[row].name +
+                        " is not built yet; its steps leave a copy of the previous stage");
+    }
+  }
+
+  if (stage < 0) stage = t.viewStage;
+  if (stage > t.currentStage) {
+    return Fail(kExitFailure, "stage " + std::to_string(stage) + " is outside the program's stages 0.." +
+                                  std::to_string(t.currentStage));
+  }
+  const uint8_t* picture = StagePointer(*state, stage);
+  const int size = t.textureSize;
+  FileResult w;
+  if (png) {
+    const auto rgba = PictureToRgbaTopFirst(picture, size);
+    w = WritePngRgba(std::filesystem::path(out), size, size, rgba.data());
+  } else {
+    w = WriteFileAtomically(std::filesystem::path(out),
+                            std::string_view(reinterpret_cast<const char*>(picture), PictureBytes(size)));
+  }
+  if (!w.ok) return Fail(kExitFailure, w.error);
+  return kExitOk;
+}
+
+}  // namespace
+
+const CommandGroup kTextureGroup = {
+    "texture", "texture programs (.ptx)",
+    "  quobrastine-cli texture render IN.ptx OUT.png|OUT.bgra [--stage N]\n"
+    "      Loads the texture program as the editor's \"Load texture\" does and writes the picture\n"
+    "      the texture view then shows, or stage N: a PNG (highest row at the top, alpha kept)\n"
+    "      or the raw picture (S x S x 4 bytes blue, green, red, alpha, bottom row first).\n",
+    RunTexture};
+
+}  // namespace quob::cli

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "app/project_state.h"
+#include "texture/texture_types.h"
+
+namespace quob {
+
+// What a command routine is given: its output and input pictures and its parameters.
+struct CommandArgs {
+  uint8_t* out;                 // stage CurrentStage; already holds a copy of prev
+  const uint8_t* prev;          // stage CurrentStage - 1
+  int size;                     // S = TextureSize
+  std::array<int32_t, 7> p;     // parameters in table order (stage references clamped)
+  const char* text;             // DrwTxt: the text of step record CurrentStage; "" otherwise
+};
+
+using CommandRoutine = void (*)(ProjectState& state, const CommandArgs& args);
+
+// The routine of every executable row; rows whose family is not built are null, and executing
+// them leaves the stage a copy of the previous one.
+struct CommandRoutines {
+  std::array<CommandRoutine, kCommandRowCount> byRow{};
+};
+
+// The table of routines, built once from the families below.
+const CommandRoutines& Routines();
+inline bool IsCommandBuilt(int row) {
+  return row >= 0 && row < kCommandRowCount && Routines().byRow[row] != nullptr;
+}
+
+// Each command family registers its rows (one source file per family).
+void RegisterChannelCommands(CommandRoutines& routines);     // Clear .. ClearAlfa, Empty
+void RegisterAnimationCommands(CommandRoutines& routines);   // SetTx..., SinAnimP .. CycleAnimP
+
+}  // namespace quob

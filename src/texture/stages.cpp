@@ -1,0 +1,19 @@
+#include "texture/stages.h"
+
+#include <cstring>
+
+namespace quob {
+
+void CopyStage(ProjectState& state, int from, int to) {
+  if (from == to || !StageInRange(state, to) || from < -1 || !StageInRange(state, from < 0 ? 0 : from))
+    return;
+  std::memcpy(StagePointer(state, to), StagePointer(state, from),
+              PictureBytes(state.textures.textureSize));
+}
+
+void ClearStage(ProjectState& state, int stage) {
+  if (!StageInRange(state, stage)) return;
+  std::memset(StagePointer(state, stage), 0, PictureBytes(state.textures.textureSize));
+}
+
+}  // namespace quob

@@ -2,19 +2,10 @@
 
 #include <cstdint>
 
+#include "platform/gfx/mesh_vertex.h"
 #include "platform/zeroed_buffer.h"
 
 namespace quob {
-
-// The vertex the mesh builder writes and the renderer draws: position, normal, diffuse colour,
-// one texture coordinate set (36 bytes, the layout the device expects).
-struct MeshVertex {
-  float x, y, z;
-  float nx, ny, nz;
-  uint32_t diffuse;
-  float u, v;
-};
-static_assert(sizeof(MeshVertex) == 36);
 
 // A grid point of the mesh being built, in double precision; position and normal in vertex
 // component order.

@@ -6,7 +6,17 @@ namespace {
 
 CommandRoutines BuildRoutines() {
   CommandRoutines r;
+  RegisterGeneratorCommands(r);
+  RegisterGeometryCommands(r);
+  RegisterFillCommands(r);
+  RegisterDistortionCommands(r);
+  RegisterBlurCommands(r);
+  RegisterShiftCommands(r);
+  RegisterNeighbourhoodCommands(r);
+  RegisterRemapCommands(r);
+  RegisterMixingCommands(r);
   RegisterChannelCommands(r);
+  RegisterColorCommands(r);
   RegisterAnimationCommands(r);
   return r;
 }

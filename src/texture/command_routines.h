@@ -32,7 +32,17 @@ inline bool IsCommandBuilt(int row) {
 }
 
 // Each command family registers its rows (one source file per family).
-void RegisterChannelCommands(CommandRoutines& routines);     // Clear .. ClearAlfa, Empty
-void RegisterAnimationCommands(CommandRoutines& routines);   // SetTx..., SinAnimP .. CycleAnimP
+void RegisterGeneratorCommands(CommandRoutines& routines);     // rows 1-9
+void RegisterGeometryCommands(CommandRoutines& routines);      // rows 11-15
+void RegisterFillCommands(CommandRoutines& routines);          // SolidFill, AddNoise, AddStars
+void RegisterDistortionCommands(CommandRoutines& routines);    // SinDistort, Twirl, Lenz
+void RegisterBlurCommands(CommandRoutines& routines);          // Blur, MotionBlur, RadialBlur
+void RegisterShiftCommands(CommandRoutines& routines);         // PShift .. Map2dPShift2
+void RegisterNeighbourhoodCommands(CommandRoutines& routines); // Sharpen, Median .. Emboss
+void RegisterRemapCommands(CommandRoutines& routines);         // RotorZoom, Roll, Tiling, Mozaic
+void RegisterMixingCommands(CommandRoutines& routines);        // Mixer, CrossFade
+void RegisterChannelCommands(CommandRoutines& routines);       // Clear .. ClearAlfa, Empty
+void RegisterColorCommands(CommandRoutines& routines);         // Invert .. SinColor, LoadTGA
+void RegisterAnimationCommands(CommandRoutines& routines);     // SetTx..., SinAnimP .. CycleAnimP
 
 }  // namespace quob

@@ -1,0 +1,9 @@
+// Value-driven pixel shifts: PShift, RadialPShift, Map2dPShift, Map2dPShift2.
+
+#include "texture/command_routines.h"
+
+namespace quob {
+
+void RegisterShiftCommands(CommandRoutines&) {}
+
+}  // namespace quob

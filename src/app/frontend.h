@@ -26,8 +26,11 @@ class Frontend {
 
   // Draws the 3D view once.
   virtual void Redraw() {}
-  // Re-reads the state into a window's controls.
+  // Re-reads the state into a window's controls (for the main window: its Scenes menu and
+  // recent-pack entries).
   virtual void Refresh(Window window) {}
+  // Sets a window's title text.
+  virtual void SetWindowTitle(Window window, std::string_view title) {}
   // Shows stage ViewStage of the current texture in the texture view (the device upload is the
   // engine's, see UpdateTextureView).
   virtual void ShowTextureView() {}

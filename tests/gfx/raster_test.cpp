@@ -63,8 +63,8 @@ TEST_F(RasterTest, BlendOperations) {
   const Case cases[] = {
       {"add", kBlendOpAdd, kBlendOne, kBlendOne, 160, 250, 255},
       {"subtract: source - destination", kBlendOpSubtract, kBlendOne, kBlendOne, 0, 50, 100},
-      {"reverse subtract: destination - source", kBlendOpRevSubtract, kBlendOne, kBlendOne, 40,
-       0, 0},
+      {"reverse subtract: destination - source", kBlendOpRevSubtract, kBlendOne, kBlendOne, 40, 0,
+       0},
       {"min", kBlendOpMin, kBlendOne, kBlendOne, 60, 100, 100},
       {"max", kBlendOpMax, kBlendOne, kBlendOne, 100, 150, 200},
       {"source alpha", kBlendOpAdd, kBlendSrcAlpha, kBlendInvSrcAlpha, 60 * a + 100 * (1 - a),

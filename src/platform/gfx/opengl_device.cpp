@@ -11,7 +11,7 @@ namespace quob::gfx {
 
 namespace {
 
-constexpr size_t kInitialVertexBufferBytes = size_t{16} << 20;
+constexpr size_t kVertexStreamBytes = size_t{64} << 20;
 
 GLenum GlBlendFactor(uint32_t blend) {
   switch (blend) {
@@ -87,14 +87,18 @@ bool OpenGlDevice::Init(const DeviceOptions& options, std::string* error) {
     return false;
   }
   std::string why;
-  fixedProgram_ = BuildProgram(FixedFunctionVertexSource(), FixedFunctionFragmentSource(), &why);
-  if (!fixedProgram_) {
-    if (error) *error = "the fixed-function program does not build: " + why;
-    return false;
+  for (const bool flat : {false, true}) {
+    GLuint& program = flat ? flatProgram_ : gouraudProgram_;
+    program =
+        BuildProgram(FixedFunctionVertexSource(flat), FixedFunctionFragmentSource(flat), &why);
+    if (!program) {
+      if (error) *error = "the fixed-function program does not build: " + why;
+      return false;
+    }
+    glUniformBlockBinding(program, glGetUniformBlockIndex(program, "FixedFunction"),
+                          kFixedFunctionBinding);
+    SetSamplerUnits(program);
   }
-  glUniformBlockBinding(fixedProgram_, glGetUniformBlockIndex(fixedProgram_, "FixedFunction"),
-                        kFixedFunctionBinding);
-  SetSamplerUnits(fixedProgram_);
   presentProgram_ = BuildProgram(kPresentVertexShader, kPresentFragmentShader, &why);
   if (!presentProgram_) {
     if (error) *error = "the presentation program does not build: " + why;
@@ -130,31 +134,7 @@ bool OpenGlDevice::Init(const DeviceOptions& options, std::string* error) {
   }
   glGenFramebuffers(1, &copyFramebuffer_);
 
-  // Vertex input: one streaming buffer read by two layouts.
-  glGenBuffers(1, &vertexBuffer_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  vertexCapacity_ = kInitialVertexBufferBytes;
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCapacity_), nullptr, GL_STREAM_DRAW);
-  glGenVertexArrays(1, &meshVao_);
-  glBindVertexArray(meshVao_);
-  const GLsizei stride = sizeof(MeshVertex);
-  glEnableVertexAttribArray(kAttribPosition);
-  glVertexAttribPointer(kAttribPosition, 3, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(MeshVertex, x)));
-  glEnableVertexAttribArray(kAttribNormal);
-  glVertexAttribPointer(kAttribNormal, 3, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(MeshVertex, nx)));
-  // The colour word 0xAARRGGBB is stored blue first.
-  glEnableVertexAttribArray(kAttribDiffuse);
-  glVertexAttribPointer(kAttribDiffuse, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                        reinterpret_cast<const void*>(offsetof(MeshVertex, diffuse)));
-  glEnableVertexAttribArray(kAttribTexCoord);
-  glVertexAttribPointer(kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(MeshVertex, u)));
-  glGenVertexArrays(1, &positionVao_);
-  glBindVertexArray(positionVao_);
-  glEnableVertexAttribArray(kAttribPosition);
-  glVertexAttribPointer(kAttribPosition, 3, GL_FLOAT, GL_FALSE, sizeof(PositionVertex), nullptr);
+  vertices_.Init(kVertexStreamBytes);
   glGenVertexArrays(1, &emptyVao_);
   glBindVertexArray(0);
 
@@ -189,15 +169,14 @@ OpenGlDevice::~OpenGlDevice() {
   }
   glDeleteTextures(kTextureSlots, glTextures_.data());
   glDeleteSamplers(kTextureStages, samplers_.data());
-  const GLuint buffers[] = {fixedBlock_, vertexBuffer_};
-  glDeleteBuffers(2, buffers);
-  const GLuint vaos[] = {meshVao_, positionVao_, emptyVao_};
-  glDeleteVertexArrays(3, vaos);
+  glDeleteBuffers(1, &fixedBlock_);
+  glDeleteVertexArrays(1, &emptyVao_);
   const GLuint framebuffers[] = {backBuffer_, copyFramebuffer_};
   glDeleteFramebuffers(2, framebuffers);
   glDeleteRenderbuffers(1, &depthBuffer_);
   glDeleteTextures(1, &colorTexture_);
-  if (fixedProgram_) glDeleteProgram(fixedProgram_);
+  if (gouraudProgram_) glDeleteProgram(gouraudProgram_);
+  if (flatProgram_) glDeleteProgram(flatProgram_);
   if (presentProgram_) glDeleteProgram(presentProgram_);
 }
 
@@ -391,25 +370,6 @@ void OpenGlDevice::BindStageTextures() {
   glActiveTexture(GL_TEXTURE0);
 }
 
-GLint OpenGlDevice::StreamVertices(const void* data, size_t bytes, size_t stride) {
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  size_t offset = (vertexOffset_ + stride - 1) / stride * stride;
-  if (offset + bytes > vertexCapacity_) {
-    // Start a fresh buffer store; the driver keeps the old one alive for draws in flight.
-    vertexCapacity_ = std::max(vertexCapacity_, bytes);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCapacity_), nullptr, GL_STREAM_DRAW);
-    offset = 0;
-  }
-  void* dst =
-      glMapBufferRange(GL_ARRAY_BUFFER, GLintptr(offset), GLsizeiptr(bytes),
-                       GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
-  if (!dst) return -1;
-  std::memcpy(dst, data, bytes);
-  glUnmapBuffer(GL_ARRAY_BUFFER);
-  vertexOffset_ = offset + bytes;
-  return GLint(offset / stride);
-}
-
 bool OpenGlDevice::Draw(PrimitiveType type, int primitiveCount, const MeshVertex* vertices) {
   return DrawVertices(type, primitiveCount, vertices, true);
 }
@@ -424,10 +384,6 @@ bool OpenGlDevice::DrawVertices(PrimitiveType type, int primitiveCount, const vo
   if (count < 0 || !inScene_) return false;
   if (count == 0) return true;
   if (!vertices) return false;
-  const size_t stride = mesh ? sizeof(MeshVertex) : sizeof(PositionVertex);
-  const GLint first = StreamVertices(vertices, size_t(count) * stride, stride);
-  if (first < 0) return false;
-
   ApplyRasterState();
   BindStageTextures();
   if (effects_.activePass() >= 0) {
@@ -445,7 +401,7 @@ bool OpenGlDevice::DrawVertices(PrimitiveType type, int primitiveCount, const vo
     }
     if (p.alphaRef >= 0) glUniform1i(p.alphaRef, GLint(state_.alphaRef));
   } else {
-    glUseProgram(fixedProgram_);
+    glUseProgram(state_.shadeMode == kShadeFlat ? flatProgram_ : gouraudProgram_);
     const FixedFunctionBlock block = PackFixedFunction(state_, mesh);
     glBindBufferBase(GL_UNIFORM_BUFFER, kFixedFunctionBinding, fixedBlock_);
     if (!blockValid_ || std::memcmp(&block, &lastBlock_, sizeof(block)) != 0) {
@@ -454,7 +410,8 @@ bool OpenGlDevice::DrawVertices(PrimitiveType type, int primitiveCount, const vo
       blockValid_ = true;
     }
   }
-  glBindVertexArray(mesh ? meshVao_ : positionVao_);
+  const GLint first = vertices_.Upload(vertices, size_t(count), mesh);
+  if (first < 0) return false;
   if (!mesh) {
     // Attributes a position-only vertex lacks: no normal, white, coordinates (0, 0).
     glVertexAttrib3f(kAttribNormal, 0, 0, 0);
@@ -563,15 +520,21 @@ bool OpenGlDevice::SetEffectTechnique(int handle, std::string_view name) {
   return effects_.SetTechnique(handle, name);
 }
 
-int OpenGlDevice::BeginEffect(int handle) { return effects_.Begin(handle); }
+int OpenGlDevice::BeginEffect(int handle) {
+  return effects_.Begin(handle);
+}
 
 bool OpenGlDevice::BeginEffectPass(int handle, int pass) {
   return effects_.BeginPass(handle, pass);
 }
 
-void OpenGlDevice::EndEffectPass(int handle) { effects_.EndPass(handle); }
+void OpenGlDevice::EndEffectPass(int handle) {
+  effects_.EndPass(handle);
+}
 
-void OpenGlDevice::EndEffect(int handle) { effects_.End(handle); }
+void OpenGlDevice::EndEffect(int handle) {
+  effects_.End(handle);
+}
 
 // --- Text ----------------------------------------------------------------------------------------
 

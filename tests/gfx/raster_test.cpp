@@ -52,6 +52,36 @@ TEST_F(RasterTest, ReadBackRowZeroIsTheTop) {
   EXPECT_EQ(rows[4], 0);    // row 300: lower half
 }
 
+TEST_F(RasterTest, PixelCentresLieOnWholeCoordinatesAsInDirect3D) {
+  // A pixel is covered when its centre, on whole screen coordinates, lies inside; a centre on a
+  // left or top edge is inside, one on a right or bottom edge outside.
+  device().SetRenderState(RenderState::kCullMode, kCullNone);
+  auto clipX = [](float x) { return x / 400 - 1; };
+  auto clipY = [](float y) { return 1 - y / 300; };
+  struct Case {
+    float left, top, right, bottom;
+    int firstColumn, lastColumn, firstRow, lastRow;
+  };
+  const Case cases[] = {
+      {100, 60, 200, 90, 100, 199, 60, 89},              // edges through pixel centres
+      {100.5f, 60.5f, 200.5f, 90.5f, 101, 200, 61, 90},  // edges between them
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.left);
+    device().Clear(kClearTarget, 0, 1);
+    DrawTriangles(Quad(clipX(c.left), clipY(c.bottom), clipX(c.right), clipY(c.top)));
+    const int y = (c.firstRow + c.lastRow) / 2, x = (c.firstColumn + c.lastColumn) / 2;
+    EXPECT_NE(ReadPixel(c.firstColumn - 1, y).r, 255);
+    EXPECT_EQ(ReadPixel(c.firstColumn, y).r, 255);
+    EXPECT_EQ(ReadPixel(c.lastColumn, y).r, 255);
+    EXPECT_NE(ReadPixel(c.lastColumn + 1, y).r, 255);
+    EXPECT_NE(ReadPixel(x, c.firstRow - 1).r, 255);
+    EXPECT_EQ(ReadPixel(x, c.firstRow).r, 255);
+    EXPECT_EQ(ReadPixel(x, c.lastRow).r, 255);
+    EXPECT_NE(ReadPixel(x, c.lastRow + 1).r, 255);
+  }
+}
+
 TEST_F(RasterTest, BlendOperations) {
   // Destination (100, 100, 100); source (60, 150, 200) with alpha 128.
   struct Case {

@@ -82,6 +82,10 @@ std::unique_ptr<OpenGlDevice> OpenGlDevice::Create(const DeviceOptions& options,
 }
 
 bool OpenGlDevice::Init(const DeviceOptions& options, std::string* error) {
+  if (!IsTextureSize(options.initialTextureSize)) {
+    if (error) *error = "the initial texture size must be one of 32, 64, ..., 1024";
+    return false;
+  }
   if (!epoxy_is_desktop_gl() || epoxy_gl_version() < 33) {
     if (error) *error = "the graphics device needs OpenGL 3.3 or later";
     return false;

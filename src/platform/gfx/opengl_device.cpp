@@ -196,7 +196,7 @@ bool OpenGlDevice::CreateTexture(int slot, TextureType type, int size) {
     initial = zeros.data();
   }
   glBindTexture(GL_TEXTURE_2D, glTextures_[slot]);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  UsePlainPixelTransfers(4);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_BGRA, GL_UNSIGNED_BYTE, initial);
   // Only level 0 is ever filled; sampling stays there.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
@@ -213,7 +213,7 @@ void OpenGlDevice::UnlockLevel0(int slot) {
   if (!textures_.Unlock(slot)) return;
   const TextureTable::Slot& s = *textures_.Find(slot);
   glBindTexture(GL_TEXTURE_2D, glTextures_[slot]);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  UsePlainPixelTransfers(4);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, s.size, s.size, GL_BGRA, GL_UNSIGNED_BYTE,
                   s.level0.data());
   CheckGlErrors("UnlockLevel0");
@@ -222,20 +222,18 @@ void OpenGlDevice::UnlockLevel0(int slot) {
 bool OpenGlDevice::ReadTextureLevel0(int slot, uint8_t* out) {
   if (!textures_.Find(slot) || !out) return false;
   glBindTexture(GL_TEXTURE_2D, glTextures_[slot]);
-  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  UsePlainPixelTransfers(4);
   glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, out);
   CheckGlErrors("ReadTextureLevel0");
   return true;
 }
 
 int OpenGlDevice::TextureSize(int slot) const {
-  const TextureTable::Slot* s = textures_.Find(slot);
-  return s ? s->size : 0;
+  return textures_.SizeOf(slot);
 }
 
 TextureType OpenGlDevice::GetTextureType(int slot) const {
-  const TextureTable::Slot* s = textures_.Find(slot);
-  return s ? s->type : TextureType::kNormal;
+  return textures_.TypeOf(slot);
 }
 
 bool OpenGlDevice::SetTexture(int stage, int slot) {
@@ -251,6 +249,13 @@ bool OpenGlDevice::SetViewport(const Viewport& viewport) {
 void OpenGlDevice::BindBackBuffer() {
   glBindFramebuffer(GL_FRAMEBUFFER, backBuffer_);
   const Viewport& v = state_.viewport;
+  // GL state the device does not manage but relies on, put back in case other code in the same
+  // context (the editor's widgets) changed it. Direct3D does not dither by default.
+  for (GLenum cap : {GL_DITHER, GL_STENCIL_TEST, GL_POLYGON_OFFSET_FILL, GL_POLYGON_OFFSET_LINE,
+                     GL_SAMPLE_ALPHA_TO_COVERAGE, GL_RASTERIZER_DISCARD, GL_COLOR_LOGIC_OP,
+                     GL_FRAMEBUFFER_SRGB, GL_MULTISAMPLE}) {
+    glDisable(cap);
+  }
   // The framebuffer's rows are stored top first, so rows count as in Direct3D.
   glViewport(GLint(v.x), GLint(v.y), GLsizei(v.width), GLsizei(v.height));
   glDepthRange(v.minZ, v.maxZ);
@@ -434,7 +439,7 @@ bool OpenGlDevice::ReadBackBuffer(const Rect& area, uint8_t* out) {
   if (!out || !IsBackBufferArea(area)) return false;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, backBuffer_);
   glReadBuffer(GL_COLOR_ATTACHMENT0);
-  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  UsePlainPixelTransfers(4);
   glReadPixels(area.left, area.top, area.right - area.left, area.bottom - area.top, GL_BGRA,
                GL_UNSIGNED_BYTE, out);
   CheckGlErrors("ReadBackBuffer");

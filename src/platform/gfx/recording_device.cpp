@@ -78,13 +78,11 @@ bool RecordingDevice::ReadTextureLevel0(int slot, uint8_t* out) {
 }
 
 int RecordingDevice::TextureSize(int slot) const {
-  const TextureTable::Slot* s = textures_.Find(slot);
-  return s ? s->size : 0;
+  return textures_.SizeOf(slot);
 }
 
 TextureType RecordingDevice::GetTextureType(int slot) const {
-  const TextureTable::Slot* s = textures_.Find(slot);
-  return s ? s->type : TextureType::kNormal;
+  return textures_.TypeOf(slot);
 }
 
 bool RecordingDevice::SetTexture(int stage, int slot) {

@@ -191,6 +191,30 @@ TEST_F(RasterTest, DepthTestWritesAndClears) {
   }
 }
 
+TEST_F(RasterTest, IndexColoursOfPickingReadBackExactly) {
+  // As picking draws: lights off, flat shading, white texture, a material whose ambient blue is
+  // i / 255 and everything else black; the blue byte read back must be i for every index.
+  device().Clear(kClearTarget | kClearZBuffer, 0x00FFFFFF, 1);
+  device().SetRenderState(RenderState::kLighting, 1);
+  device().SetRenderState(RenderState::kShadeMode, kShadeFlat);
+  device().SetRenderState(RenderState::kAmbient, 0x00FFFFFF);
+  device().SetRenderState(RenderState::kCullMode, kCullNone);
+  device().BeginScene();
+  for (int i = 0; i < 255; ++i) {
+    device().SetMaterial(MaterialOf({}, {0, 0, float(i) / 255.0f}));
+    // A 16 x 16 grid of 50 x 37.5 pixel cells.
+    const float x0 = float(i % 16) / 8 - 1, y0 = 1 - float(i / 16) / 8;
+    const std::vector<MeshVertex> q = Quad(x0, y0 - 0.125f, x0 + 0.125f, y0);
+    ASSERT_TRUE(device().Draw(PrimitiveType::kTriangleList, 2, q.data()));
+  }
+  device().EndScene();
+  const std::vector<uint8_t> all = ReadAll();
+  for (int i = 0; i < 255; ++i) {
+    const int x = (i % 16) * 50 + 25, y = int(double(i / 16) * 37.5 + 18);
+    ASSERT_EQ(all[(size_t(y) * kBackBufferWidth + x) * 4], i) << "index " << i;
+  }
+}
+
 TEST_F(RasterTest, PositionOnlyLinesTakeTheMaterialAmbient) {
   // The editing aids: position-only lines, lit, coloured by the material's ambient term.
   device().Clear(kClearTarget, 0, 1);

@@ -11,7 +11,8 @@ namespace quob::gfx {
 
 namespace {
 
-constexpr size_t kVertexStreamBytes = size_t{64} << 20;
+// Room for the vertices of a frame of ordinary scenes before the buffer is renewed.
+constexpr size_t kVertexStreamBytes = size_t{16} << 20;
 
 GLenum GlBlendFactor(uint32_t blend) {
   switch (blend) {

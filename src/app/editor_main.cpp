@@ -89,6 +89,11 @@ void GrabView3dAfterFrames(View3dWindow* view, std::string path, int frames) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // On X11 the 3D view's context comes from EGL unless the user chose otherwise: with GLX on a
+  // software-rendered X server (Xvfb, VNC) the window's pixels never reach the screen.
+  if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) {
+    qputenv("QT_XCB_GL_INTEGRATION", "xcb_egl");
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName("quobrastine");
   QApplication::setApplicationVersion(QUOB_VERSION);
@@ -116,6 +121,9 @@ int main(int argc, char** argv) {
   ActivationTracker activation(*state);
   app.installEventFilter(&activation);
 
+  if (const QScreen* screen = QApplication::primaryScreen()) {
+    windows.main->setGeometry(screen->availableGeometry());
+  }
   windows.main->showMaximized();
   windows.textureView->show();
   windows.view3d->show();
@@ -125,9 +133,12 @@ int main(int argc, char** argv) {
     quitAtOnce = true;
   }
 
-  // The default font of the text command.
+  // The default font of the text command. Without it the editor still works (the text command
+  // draws nothing), so the problem is shown in the status bar instead of stopping start-up.
   if (const FileResult font = LoadFontBitmap(*state, "micra.wbmp"); !font.ok) {
-    dialogs.ShowMessage(font.error, "Font", MessageIcon::kWarning);
+    std::fprintf(stderr, "quobrastine: %s\n", font.error.c_str());
+    windows.main->ShowStatus(font.error +
+                             " The text command draws nothing until a font is chosen.");
   }
 
   // The layout scheme 1 places the windows.
@@ -150,11 +161,7 @@ int main(int argc, char** argv) {
   }
 
   // The pack named on the command line becomes recent entry 1 and is opened from there.
-  if (!options.packPath.empty()) {
-    state->pack.recent[0] = options.packPath;
-    windows.main->RefreshMenus();
-    windows.main->Command(kCmdRecentPack1);
-  }
+  if (!options.packPath.empty()) OpenPackNamedAtStartup(*windows.main, *state, options.packPath);
   frontend.Refresh(Window::kMaterialEditor);
   frontend.Refresh(Window::kModifiers);
   frontend.Refresh(Window::kObjects);

@@ -18,10 +18,11 @@ class IdleFrame : public QObject {
   IdleFrame(ProjectState& state, EditorFrontend& frontend, double refreshRateHz);
   void Start() { timer_.start(); }
   void Stop() { timer_.stop(); }
-
- private:
+  int intervalMs() const { return timer_.interval(); }
+  // One tick of the pacing timer: a frame when the program is idle and active.
   void Tick();
 
+ private:
   ProjectState& state_;
   EditorFrontend& frontend_;
   QTimer timer_;

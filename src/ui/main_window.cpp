@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QScreen>
+#include <QStatusBar>
 
 #include "app/command_ids.h"
 #include "app/scene_commands.h"
@@ -286,6 +287,10 @@ void MainWindow::RefreshMenus() {
     a->setText(QString::fromStdString(pack.recent[size_t(k)]));
     a->setVisible(k < pack.recentCount);
   }
+}
+
+void MainWindow::ShowStatus(const std::string& text) {
+  statusBar()->showMessage(QString::fromStdString(text));
 }
 
 void MainWindow::LoadSchemeAt(int index) {

@@ -41,6 +41,9 @@ class MainWindow : public QMainWindow {
   // menu).
   void RefreshMenus();
 
+  // A lasting note in the status bar (a problem that does not stop the work).
+  void ShowStatus(const std::string& text);
+
   // The Scenes and File menus, for the refresh and for tests.
   QMenu* scenesMenu() const { return scenesMenu_; }
   QMenu* fileMenu() const { return fileMenu_; }

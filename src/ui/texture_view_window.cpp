@@ -50,7 +50,9 @@ void TextureViewWindow::UpdateView() {
   const uint8_t* picture =
       StageInRange(state_, t.viewStage) ? StagePointer(state_, t.viewStage) : nullptr;
   if (w > 0 && h > 0) {
-    DrawTextureView(picture, t.textureSize, w, h, zoom_, panX_, panY_, background_, image_.bits());
+    // The background is shown opaque, like the picture.
+    DrawTextureView(picture, t.textureSize, w, h, zoom_, panX_, panY_, background_ | 0xFF000000u,
+                    image_.bits());
   }
   setWindowTitle(QString::number(t.viewStage) + " texture stage");
   update();

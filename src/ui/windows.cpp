@@ -17,4 +17,11 @@ EditorWindows CreateEditorWindows(ProjectState& state) {
   return w;
 }
 
+void OpenPackNamedAtStartup(MainWindow& main, ProjectState& state, const std::string& path) {
+  // The whole path is kept: a cut one would name another file.
+  state.pack.recent[0] = path;
+  main.RefreshMenus();
+  main.Command(kCmdRecentPack1);
+}
+
 }  // namespace quob

@@ -11,6 +11,7 @@
 #include "app/command_ids.h"
 #include "support/test_support.h"
 #include "ui/editor_frontend.h"
+#include "ui/windows.h"
 
 namespace quob {
 namespace {
@@ -215,6 +216,15 @@ TEST_F(MainWindowTest, KeysRouteToSchemesAndSave) {
   QTest::keyClick(&main, Qt::Key_S);
   EXPECT_EQ(schemes, (std::vector<int>{2, 3, 4, 0}));
   EXPECT_EQ(saves, 1);
+}
+
+TEST_F(MainWindowTest, APackNamedAtStartupBecomesRecentEntryOneAndIsOpenedFromThere) {
+  state().pack.recent[0] = "/old.psc";
+  std::string openedFrom;
+  main.Bind(kCmdRecentPack1, [&] { openedFrom = state().pack.recent[0]; });
+  const std::string path = "/home/user/" + std::string(150, 'p') + "/demo.psc";
+  OpenPackNamedAtStartup(main, state(), path);
+  EXPECT_EQ(openedFrom, path);  // the whole path, however long
 }
 
 }  // namespace

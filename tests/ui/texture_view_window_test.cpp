@@ -66,7 +66,7 @@ TEST_F(TextureViewWindowTest, ShowsTheViewStageOneToOneAndNamesItInTheTitle) {
   const int j0 = int(-place.u0) + 1, i0 = int(-place.v0) + 1;
   EXPECT_EQ(At(i0, j0), qRgba(200, 0, 0, 255));  // picture row 0 at the bottom
   EXPECT_EQ(At(i0 + 255, j0 + 255), qRgba(200, 255, 255, 255));
-  EXPECT_EQ(At(0, 0), 0x80808080u);  // grey background
+  EXPECT_EQ(At(0, 0), 0xFF808080u);  // grey background, shown opaque
 }
 
 TEST_F(TextureViewWindowTest, ZoomKeysAndBackgroundKey) {
@@ -80,9 +80,9 @@ TEST_F(TextureViewWindowTest, ZoomKeysAndBackgroundKey) {
 
   QTest::keyClick(&view, Qt::Key_W);
   EXPECT_TRUE(view.blackBackground());
-  EXPECT_EQ(At(0, 0), 0x00000000u);
+  EXPECT_EQ(At(0, 0), 0xFF000000u);
   QTest::keyClick(&view, Qt::Key_W);
-  EXPECT_EQ(At(0, 0), 0x80808080u);
+  EXPECT_EQ(At(0, 0), 0xFF808080u);
 
   // 9 fits the window to the picture plus its frame, then 8 picks the zoom for that size.
   QTest::keyClick(&view, Qt::Key_9);

@@ -40,6 +40,12 @@ int32_t KeyFromQt(int qtKey) {
   }
 }
 
+QKeyEvent* TabKeyPress(QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return nullptr;
+  auto* key = static_cast<QKeyEvent*>(event);
+  return KeyFromQt(key->key()) == kKeyTab ? key : nullptr;
+}
+
 int32_t KeyStateFromQt(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
   int32_t flags = 0;
   if (buttons & Qt::LeftButton) flags |= kStateLeftButton;

@@ -4,6 +4,7 @@
 #include <bitset>
 #include <cstdint>
 
+class QEvent;
 class QKeyEvent;
 
 namespace quob {
@@ -44,6 +45,10 @@ enum KeyStateFlag : int32_t {
 
 // The key code of a Qt key (kKeyNone for keys the windows do not handle).
 int32_t KeyFromQt(int qtKey);
+
+// The event as a key press of Tab (with or without Shift), else nullptr: windows that give Tab
+// a meaning of their own take it before Qt moves the keyboard focus with it.
+QKeyEvent* TabKeyPress(QEvent* event);
 
 // The key-state flags of a pointer or wheel event.
 int32_t KeyStateFromQt(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);

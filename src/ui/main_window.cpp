@@ -300,9 +300,8 @@ void MainWindow::LoadSchemeAt(int index) {
 
 bool MainWindow::event(QEvent* event) {
   // Tab switches layout schemes here instead of moving the keyboard focus.
-  if (event->type() == QEvent::KeyPress &&
-      KeyFromQt(static_cast<QKeyEvent*>(event)->key()) == kKeyTab) {
-    keyPressEvent(static_cast<QKeyEvent*>(event));
+  if (QKeyEvent* tab = TabKeyPress(event)) {
+    keyPressEvent(tab);
     return true;
   }
   return QMainWindow::event(event);

@@ -74,9 +74,8 @@ void TextureViewWindow::ShowCursorForMode() {
 
 bool TextureViewWindow::event(QEvent* event) {
   // Tab belongs to the texture editor's command list, not to focus navigation.
-  if (event->type() == QEvent::KeyPress &&
-      KeyFromQt(static_cast<QKeyEvent*>(event)->key()) == kKeyTab) {
-    keyPressEvent(static_cast<QKeyEvent*>(event));
+  if (QKeyEvent* tab = TabKeyPress(event)) {
+    keyPressEvent(tab);
     return true;
   }
   return QWidget::event(event);

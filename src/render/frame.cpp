@@ -79,7 +79,6 @@ std::array<char, 16> CountFrame(RenderSettings& render, uint32_t nowMs) {
 }
 
 void PrepareDevice(ProjectState& state, gfx::Device& device) {
-  gfx::CreateSlotTextures(device, state.textures.textureSize);
   device.SetRenderState(gfx::RenderState::kCullMode, gfx::kCullNone);
   device.SetTransform(gfx::TransformType::kView, gfx::kViewMatrix);
   device.SetTransform(gfx::TransformType::kProjection, gfx::kPerspectiveProjection);

@@ -14,8 +14,8 @@ inline bool IdleFrameWanted(const AppFlags& flags) {
   return flags.appActive == 1 && flags.cameraSlideActive == 0 && flags.captureActive == 0;
 }
 
-// What device creation sets up once: the slots' textures at the working texture size (slot 253
-// white), no culling, the fixed view matrix and the perspective projection.
+// What device creation sets up once the device exists (with its slots' textures): no culling,
+// the fixed view matrix and the perspective projection.
 void PrepareDevice(ProjectState& state, gfx::Device& device);
 
 // Draws the 3D view once: one frame over the whole back buffer, or with QuadView four frames

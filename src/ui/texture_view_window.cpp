@@ -9,6 +9,7 @@
 #include "app/command_ids.h"
 #include "texture/stages.h"
 #include "texture/texture_view_mapping.h"
+#include "texture/upload.h"
 #include "ui/input_events.h"
 #include "ui/main_window.h"
 
@@ -58,8 +59,13 @@ void TextureViewWindow::UpdateView() {
   update();
 }
 
+void TextureViewWindow::UpdateAndUpload() {
+  UpdateView();
+  UploadTexture(state_);
+}
+
 void TextureViewWindow::UpdateWhenUnlocked() {
-  if (state_.textures.animationLock == 1) UpdateView();
+  if (state_.textures.animationLock == 1) UpdateAndUpload();
 }
 
 void TextureViewWindow::ShowCursorForMode() {
@@ -96,7 +102,7 @@ void TextureViewWindow::keyPressEvent(QKeyEvent* event) {
     case '9': {
       const int s = state_.textures.textureSize;
       resize(s + 20 - kFrameWidth, s + 60 - kFrameHeight);
-      UpdateView();
+      UpdateAndUpload();
       zoom_ = FitZoom(s, OuterWidth(), OuterHeight());
       UpdateWhenUnlocked();
       break;
@@ -146,7 +152,7 @@ void TextureViewWindow::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     panX_ = p.x() - grabX_;
     panY_ = p.y() - grabY_;
-    UpdateView();
+    UpdateAndUpload();
   }
   ShowCursorForMode();
 }
@@ -167,7 +173,7 @@ void TextureViewWindow::wheelEvent(QWheelEvent* event) {
     if (heldKeys_.IsDown(k)) return;
   }
   zoom_ = WheelZoom(zoom_, delta);
-  UpdateView();
+  UpdateAndUpload();
 }
 
 void TextureViewWindow::paintEvent(QPaintEvent*) {
@@ -186,7 +192,7 @@ void TextureViewWindow::focusOutEvent(QFocusEvent* event) {
 
 void TextureViewWindow::moveEvent(QMoveEvent*) {
   state_.services.frontend->Redraw();
-  UpdateView();
+  UpdateAndUpload();
 }
 
 void TextureViewWindow::closeEvent(QCloseEvent* event) {

@@ -48,6 +48,9 @@ class TextureViewWindow : public QWidget {
  private:
   enum Background : uint32_t { kGray = 0x80808080u, kBlack = 0x00000000u };
 
+  // What every change of the view ends with: the view again, and the shown stage uploaded into
+  // the slot's device texture.
+  void UpdateAndUpload();
   void UpdateWhenUnlocked();
   void ShowCursorForMode();
   int OuterWidth() const;

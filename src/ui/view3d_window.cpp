@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/command_ids.h"
+#include "render/device_textures_adapter.h"
 #include "render/frame.h"
 #include "texture/upload.h"
 #include "ui/main_window.h"
@@ -43,10 +44,20 @@ View3dWindow::View3dWindow(ProjectState& state, MainWindow& main)
 View3dWindow::~View3dWindow() {
   // The device's GL objects belong to this window's context.
   if (device_) {
+    state_.services.deviceTextures = Services().deviceTextures;
+    deviceTextures_.reset();
     makeCurrent();
     device_.reset();
     doneCurrent();
   }
+}
+
+void View3dWindow::EnterContext() {
+  if (contextDepth_++ == 0) makeCurrent();
+}
+
+void View3dWindow::LeaveContext() {
+  if (--contextDepth_ == 0) doneCurrent();
 }
 
 gfx::Device* View3dWindow::device() {
@@ -70,7 +81,9 @@ void View3dWindow::initializeGL() {
   const QSurfaceFormat f = ctx->format();
   if (f.majorVersion() < 3 || (f.majorVersion() == 3 && f.minorVersion() < 3)) return;
   std::string error;
-  device_ = gfx::OpenGlDevice::Create(gfx::DeviceOptions{}, &error);
+  gfx::DeviceOptions options;
+  options.initialTextureSize = state_.textures.textureSize;
+  device_ = gfx::OpenGlDevice::Create(options, &error);
   if (!device_) {
     std::fprintf(stderr, "quobrastine: the 3D view's device cannot be made: %s\n", error.c_str());
     return;
@@ -79,13 +92,17 @@ void View3dWindow::initializeGL() {
     std::fprintf(stderr, "quobrastine: no text in the 3D view: %s\n", device_->TextError().c_str());
   }
   PrepareDevice(state_, *device_);
+  // From now on the texture store's uploads reach the slots' textures on this device.
+  deviceTextures_ = std::make_unique<DeviceTexturesAdapter>(
+      *device_, [this] { EnterContext(); }, [this] { LeaveContext(); });
+  state_.services.deviceTextures = deviceTextures_.get();
 }
 
 void View3dWindow::RedrawNow() {
   if (!device_ || !isVisible()) return;
-  makeCurrent();
+  EnterContext();
   Redraw(state_, *device_);
-  doneCurrent();
+  LeaveContext();
   ++framesDrawn_;
   update();
 }

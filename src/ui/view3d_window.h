@@ -11,6 +11,7 @@ namespace quob {
 namespace gfx {
 class OpenGlDevice;
 }
+class DeviceTexturesAdapter;
 class MainWindow;
 
 // The 3D view: owns the graphics device, whose 800 x 600 back buffer it shows scaled into the
@@ -28,6 +29,11 @@ class View3dWindow : public QOpenGLWidget {
   bool EnsureDevice();
   gfx::Device* device();
 
+  // Makes the device's context current for work outside painting; calls nest, and the
+  // context is let go when the outermost one leaves.
+  void EnterContext();
+  void LeaveContext();
+
   // Draws one frame now (Redraw) and shows it.
   void RedrawNow();
   int framesDrawn() const { return framesDrawn_; }
@@ -43,6 +49,8 @@ class View3dWindow : public QOpenGLWidget {
   ProjectState& state_;
   MainWindow& main_;
   std::unique_ptr<gfx::OpenGlDevice> device_;
+  std::unique_ptr<DeviceTexturesAdapter> deviceTextures_;
+  int contextDepth_ = 0;
   bool triedDevice_ = false;
   bool keepingAspect_ = false;
   int framesDrawn_ = 0;

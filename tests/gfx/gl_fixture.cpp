@@ -52,6 +52,26 @@ void GlDeviceTest::DrawTriangles(const std::vector<MeshVertex>& vertices) {
   device_->EndScene();
 }
 
+void GlDeviceTest::ShowTextureUnlit(int slot) {
+  device_->SetRenderState(RenderState::kLighting, 0);
+  device_->SetRenderState(RenderState::kCullMode, kCullNone);
+  device_->SetTexture(0, slot);
+  device_->SetTextureStageState(0, StageState::kColorOp, kTopSelectArg1);
+  device_->SetTextureStageState(0, StageState::kColorArg1, kTaTexture);
+}
+
+Material MaterialOf(ColorValue diffuse, ColorValue ambient, ColorValue specular,
+                    ColorValue emissive, float power) {
+  Material m;
+  m.diffuse = diffuse, m.ambient = ambient, m.specular = specular, m.emissive = emissive;
+  m.power = power;
+  return m;
+}
+
+uint32_t QuarterBands(int x, int y) {
+  return 0xFF000000u | uint32_t(64 * (x / 8) + 32) << 16 | uint32_t(64 * (y / 8) + 32) << 8;
+}
+
 MeshVertex Vertex(float x, float y, float z, float u, float v, uint32_t diffuse, float nx, float ny,
                   float nz) {
   return MeshVertex{x, y, z, nx, ny, nz, diffuse, u, v};

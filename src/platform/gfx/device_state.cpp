@@ -269,6 +269,11 @@ bool SetTexture(DeviceState& s, int stage, int slot) {
   return true;
 }
 
+bool IsBackBufferArea(const Rect& r) {
+  return r.left >= 0 && r.top >= 0 && r.right <= kBackBufferWidth &&
+         r.bottom <= kBackBufferHeight && r.left < r.right && r.top < r.bottom;
+}
+
 int VertexCount(PrimitiveType type, int primitiveCount) {
   if (primitiveCount < 0 || primitiveCount > kMaxPrimitiveCount) return -1;
   switch (type) {

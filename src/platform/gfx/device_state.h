@@ -85,6 +85,9 @@ uint32_t GetRenderState(const DeviceState& s, RenderState state, bool* known = n
 // The most primitives one draw may take (far above the mesh builder's 327,680 vertices).
 constexpr int kMaxPrimitiveCount = 1 << 22;
 
+// True for a non-empty rectangle inside the back buffer.
+bool IsBackBufferArea(const Rect& r);
+
 // Number of vertices a draw of `primitiveCount` primitives reads; -1 for a bad count or type.
 int VertexCount(PrimitiveType type, int primitiveCount);
 

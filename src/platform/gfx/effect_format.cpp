@@ -93,4 +93,15 @@ bool ParseEffect(std::string_view text, EffectSource* out, std::string* error) {
   return true;
 }
 
+bool ParseDeviceEffect(std::string_view text, EffectSource* out, std::string* error) {
+  EffectSource parsed;
+  if (!ParseEffect(text, &parsed, error)) return false;
+  if (parsed.technique != kEffectTechnique) {
+    if (error) *error = "the effect has no technique \"t0\" (found \"" + parsed.technique + "\")";
+    return false;
+  }
+  *out = std::move(parsed);
+  return true;
+}
+
 }  // namespace quob::gfx

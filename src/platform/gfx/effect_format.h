@@ -41,4 +41,7 @@ constexpr std::string_view kEffectTechnique = "t0";
 // Splits an effect file into its passes; false with a message naming the line on a bad layout.
 bool ParseEffect(std::string_view text, EffectSource* out, std::string* error);
 
+// ParseEffect, and the technique must be the one the renderer selects.
+bool ParseDeviceEffect(std::string_view text, EffectSource* out, std::string* error);
+
 }  // namespace quob::gfx

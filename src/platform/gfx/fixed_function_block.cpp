@@ -61,6 +61,10 @@ Matrix Multiply(const Matrix& a, const Matrix& b) {
   return r;
 }
 
+PixelOffset HalfPixelOffset(const Viewport& v) {
+  return {1.0f / float(v.width), 1.0f / float(v.height)};
+}
+
 ColorValue ColorFromArgb(uint32_t argb) {
   return {float((argb >> 16) & 0xFF) / 255.0f, float((argb >> 8) & 0xFF) / 255.0f,
           float(argb & 0xFF) / 255.0f, float(argb >> 24) / 255.0f};
@@ -81,10 +85,9 @@ FixedFunctionBlock PackFixedFunction(const DeviceState& s, bool meshVertices) {
   b.params[0] = s.fogStart;
   b.params[1] = s.fogEnd;
   b.params[2] = s.material.power;
-  // Direct3D puts pixel centres on whole coordinates, OpenGL half a pixel further right and
-  // down: shift by half a pixel of the viewport.
-  b.pixelOffset[0] = 1.0f / float(s.viewport.width);
-  b.pixelOffset[1] = -1.0f / float(s.viewport.height);
+  const PixelOffset offset = HalfPixelOffset(s.viewport);
+  b.pixelOffset[0] = offset.x;
+  b.pixelOffset[1] = offset.y;
 
   b.switches[0] = int32_t(s.lighting);
   b.switches[1] = int32_t(s.specularEnable);

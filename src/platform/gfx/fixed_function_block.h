@@ -44,6 +44,13 @@ FixedFunctionBlock PackFixedFunction(const DeviceState& s, bool meshVertices);
 // a * b in the row-vector convention (a first).
 Matrix Multiply(const Matrix& a, const Matrix& b);
 
+// The clip-space shift per unit of w that moves Direct3D's pixel centres (on whole coordinates)
+// onto OpenGL's (half a pixel further right and down in the top-first framebuffer).
+struct PixelOffset {
+  float x, y;
+};
+PixelOffset HalfPixelOffset(const Viewport& v);
+
 // 0xAARRGGBB as colour components 0..1.
 ColorValue ColorFromArgb(uint32_t argb);
 

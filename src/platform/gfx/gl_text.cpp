@@ -80,8 +80,7 @@ void GlText::Draw(std::string_view text, int originX, int originY, const Rect& c
 
   glViewport(0, 0, kBackBufferWidth, kBackBufferHeight);
   glEnable(GL_SCISSOR_TEST);
-  glScissor(clip.left, kBackBufferHeight - clip.bottom, clip.right - clip.left,
-            clip.bottom - clip.top);
+  glScissor(clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);

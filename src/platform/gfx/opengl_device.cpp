@@ -184,8 +184,8 @@ bool OpenGlDevice::Init(const DeviceOptions& options, std::string* error) {
 }
 
 OpenGlDevice::~OpenGlDevice() {
-  for (Effect& e : effects_) {
-    for (EffectPass& p : e.passes) glDeleteProgram(p.program);
+  for (std::vector<EffectPass>& passes : effectPrograms_) {
+    for (EffectPass& p : passes) glDeleteProgram(p.program);
   }
   glDeleteTextures(kTextureSlots, glTextures_.data());
   glDeleteSamplers(kTextureStages, samplers_.data());
@@ -268,11 +268,11 @@ bool OpenGlDevice::SetViewport(const Viewport& viewport) {
 void OpenGlDevice::BindBackBuffer() {
   glBindFramebuffer(GL_FRAMEBUFFER, backBuffer_);
   const Viewport& v = state_.viewport;
-  const GLint y = GLint(kBackBufferHeight - v.y - v.height);  // OpenGL counts rows upwards
-  glViewport(GLint(v.x), y, GLsizei(v.width), GLsizei(v.height));
+  // The framebuffer's rows are stored top first, so rows count as in Direct3D.
+  glViewport(GLint(v.x), GLint(v.y), GLsizei(v.width), GLsizei(v.height));
   glDepthRange(v.minZ, v.maxZ);
   glEnable(GL_SCISSOR_TEST);
-  glScissor(GLint(v.x), y, GLsizei(v.width), GLsizei(v.height));
+  glScissor(GLint(v.x), GLint(v.y), GLsizei(v.width), GLsizei(v.height));
 }
 
 void OpenGlDevice::Clear(uint32_t flags, uint32_t color, float z) {
@@ -357,9 +357,9 @@ void OpenGlDevice::ApplyRasterState() {
   }
   glDepthMask(s.zWriteEnable ? GL_TRUE : GL_FALSE);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  // Direct3D's front faces wind clockwise on screen; the back buffer's rows are laid out so that
-  // OpenGL's window winding is the on-screen one.
-  glFrontFace(GL_CW);
+  // Direct3D's front faces wind clockwise on screen; with the rows stored top first the picture
+  // is mirrored in OpenGL's window space, where they therefore wind anticlockwise.
+  glFrontFace(GL_CCW);
   if (s.cullMode == kCullNone) {
     glDisable(GL_CULL_FACE);
   } else {
@@ -430,16 +430,15 @@ bool OpenGlDevice::DrawVertices(PrimitiveType type, int primitiveCount, const vo
 
   ApplyRasterState();
   BindStageTextures();
-  if (activePass_ >= 0) {
-    const Effect& e = effects_[size_t(activeEffect_)];
-    const EffectPass& p = e.passes[size_t(activePass_)];
+  if (effects_.activePass() >= 0) {
+    const EffectTable::Entry& e = *effects_.Find(effects_.activeEffect());
+    const EffectPass& p =
+        effectPrograms_[size_t(effects_.activeEffect())][size_t(effects_.activePass())];
     glUseProgram(p.program);
     UploadMatrix(p.worldView, e.worldView);
     UploadMatrix(p.projection, e.projection);
-    if (p.pixelOffset >= 0) {
-      glUniform2f(p.pixelOffset, 1.0f / float(state_.viewport.width),
-                  -1.0f / float(state_.viewport.height));
-    }
+    const PixelOffset offset = HalfPixelOffset(state_.viewport);
+    if (p.pixelOffset >= 0) glUniform2f(p.pixelOffset, offset.x, offset.y);
     if (p.alphaFunc >= 0) {
       glUniform1i(p.alphaFunc,
                   GLint(state_.alphaTestEnable ? state_.alphaFunc : uint32_t(kCmpAlways)));
@@ -471,23 +470,12 @@ bool OpenGlDevice::DrawVertices(PrimitiveType type, int primitiveCount, const vo
 // --- Back buffer ---------------------------------------------------------------------------------
 
 bool OpenGlDevice::ReadBackBuffer(const Rect& area, uint8_t* out) {
-  if (!out || area.left < 0 || area.top < 0 || area.right > kBackBufferWidth ||
-      area.bottom > kBackBufferHeight || area.left >= area.right || area.top >= area.bottom) {
-    return false;
-  }
-  const int width = area.right - area.left, height = area.bottom - area.top;
-  const size_t rowBytes = size_t(width) * 4;
-  std::vector<uint8_t> rows(rowBytes * size_t(height));
+  if (!out || !IsBackBufferArea(area)) return false;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, backBuffer_);
   glReadBuffer(GL_COLOR_ATTACHMENT0);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glReadPixels(area.left, kBackBufferHeight - area.bottom, width, height, GL_BGRA, GL_UNSIGNED_BYTE,
-               rows.data());
-  // OpenGL returns the bottom row first.
-  for (int y = 0; y < height; ++y) {
-    std::memcpy(out + size_t(y) * rowBytes, rows.data() + size_t(height - 1 - y) * rowBytes,
-                rowBytes);
-  }
+  glReadPixels(area.left, area.top, area.right - area.left, area.bottom - area.top, GL_BGRA,
+               GL_UNSIGNED_BYTE, out);
   CheckGlErrors("ReadBackBuffer");
   return true;
 }
@@ -500,8 +488,8 @@ bool OpenGlDevice::CopyBackBufferToTexture(int slot) {
   glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                          glTextures_[slot], 0);
   glDisable(GL_SCISSOR_TEST);
-  // The back buffer's top row becomes the texture's row 0.
-  glBlitFramebuffer(0, 0, kBackBufferWidth, kBackBufferHeight, 0, s->size, s->size, 0,
+  // Both store their top row first: the back buffer's row 0 becomes the texture's row 0.
+  glBlitFramebuffer(0, 0, kBackBufferWidth, kBackBufferHeight, 0, 0, s->size, s->size,
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, backBuffer_);
@@ -531,29 +519,17 @@ void OpenGlDevice::DrawBackBufferTo(GLuint target, int width, int height) {
 
 // --- Effects -------------------------------------------------------------------------------------
 
-OpenGlDevice::Effect* OpenGlDevice::FindEffect(int handle) {
-  if (handle < 0 || size_t(handle) >= effects_.size() || !effects_[size_t(handle)].used) {
-    return nullptr;
-  }
-  return &effects_[size_t(handle)];
-}
-
 int OpenGlDevice::LoadEffect(std::string_view source, std::string* error) {
   EffectSource parsed;
-  if (!ParseEffect(source, &parsed, error)) return -1;
-  if (parsed.technique != kEffectTechnique) {
-    if (error) *error = "the effect has no technique \"t0\"";
-    return -1;
-  }
-  Effect effect;
-  effect.used = true;
+  if (!ParseDeviceEffect(source, &parsed, error)) return -1;
+  std::vector<EffectPass> passes;
   for (size_t i = 0; i < parsed.passes.size(); ++i) {
     std::string why;
     EffectPass pass;
     pass.program = BuildProgram(EffectVertexShader(parsed.passes[i].vertex),
                                 EffectFragmentShader(parsed.passes[i].fragment), &why);
     if (!pass.program) {
-      for (EffectPass& p : effect.passes) glDeleteProgram(p.program);
+      for (EffectPass& p : passes) glDeleteProgram(p.program);
       if (error) *error = "pass " + std::to_string(i) + ": " + why;
       return -1;
     }
@@ -563,77 +539,39 @@ int OpenGlDevice::LoadEffect(std::string_view source, std::string* error) {
     pass.pixelOffset = glGetUniformLocation(pass.program, "DevicePixelOffset");
     pass.alphaFunc = glGetUniformLocation(pass.program, "DeviceAlphaFunc");
     pass.alphaRef = glGetUniformLocation(pass.program, "DeviceAlphaRef");
-    effect.passes.push_back(pass);
+    passes.push_back(pass);
   }
   CheckGlErrors("LoadEffect");
-  for (size_t i = 0; i < effects_.size(); ++i) {
-    if (!effects_[i].used) {
-      effects_[i] = std::move(effect);
-      return int(i);
-    }
-  }
-  effects_.push_back(std::move(effect));
-  return int(effects_.size() - 1);
+  const int handle = effects_.Add(int(passes.size()));
+  if (effectPrograms_.size() <= size_t(handle)) effectPrograms_.resize(size_t(handle) + 1);
+  effectPrograms_[size_t(handle)] = std::move(passes);
+  return handle;
 }
 
 void OpenGlDevice::ReleaseEffect(int handle) {
-  Effect* e = FindEffect(handle);
-  if (!e) return;
-  if (activeEffect_ == handle) {
-    activeEffect_ = -1;
-    activePass_ = -1;
-  }
-  for (EffectPass& p : e->passes) glDeleteProgram(p.program);
-  *e = Effect{};
+  if (!effects_.Find(handle)) return;
+  effects_.Release(handle);
+  for (EffectPass& p : effectPrograms_[size_t(handle)]) glDeleteProgram(p.program);
+  effectPrograms_[size_t(handle)].clear();
 }
 
 bool OpenGlDevice::SetEffectMatrix(int handle, std::string_view name, const Matrix& m) {
-  Effect* e = FindEffect(handle);
-  if (!e) return false;
-  if (name == "MatWorldView") {
-    e->worldView = m;
-  } else if (name == "MatProj") {
-    e->projection = m;
-  } else {
-    return false;
-  }
-  return true;
+  return effects_.SetMatrix(handle, name, m);
 }
 
 bool OpenGlDevice::SetEffectTechnique(int handle, std::string_view name) {
-  return FindEffect(handle) && name == kEffectTechnique;
+  return effects_.SetTechnique(handle, name);
 }
 
-int OpenGlDevice::BeginEffect(int handle) {
-  Effect* e = FindEffect(handle);
-  if (!e || e->begun) return 0;
-  e->begun = true;
-  return int(e->passes.size());
-}
+int OpenGlDevice::BeginEffect(int handle) { return effects_.Begin(handle); }
 
 bool OpenGlDevice::BeginEffectPass(int handle, int pass) {
-  Effect* e = FindEffect(handle);
-  if (!e || !e->begun || activePass_ >= 0 || pass < 0 || size_t(pass) >= e->passes.size()) {
-    return false;
-  }
-  activeEffect_ = handle;
-  activePass_ = pass;
-  return true;
+  return effects_.BeginPass(handle, pass);
 }
 
-void OpenGlDevice::EndEffectPass(int handle) {
-  if (handle == activeEffect_) {
-    activeEffect_ = -1;
-    activePass_ = -1;
-  }
-}
+void OpenGlDevice::EndEffectPass(int handle) { effects_.EndPass(handle); }
 
-void OpenGlDevice::EndEffect(int handle) {
-  Effect* e = FindEffect(handle);
-  if (!e) return;
-  EndEffectPass(handle);
-  e->begun = false;
-}
+void OpenGlDevice::EndEffect(int handle) { effects_.End(handle); }
 
 // --- Text ----------------------------------------------------------------------------------------
 

@@ -12,6 +12,7 @@
 
 #include "platform/gfx/device.h"
 #include "platform/gfx/device_state.h"
+#include "platform/gfx/effect_table.h"
 #include "platform/gfx/fixed_function_block.h"
 #include "platform/gfx/gl_text.h"
 #include "platform/gfx/texture_table.h"
@@ -90,17 +91,9 @@ class OpenGlDevice final : public Device {
     GLuint program = 0;
     GLint worldView = -1, projection = -1, pixelOffset = -1, alphaFunc = -1, alphaRef = -1;
   };
-  struct Effect {
-    bool used = false;
-    std::vector<EffectPass> passes;
-    Matrix worldView = kIdentity;
-    Matrix projection = kIdentity;
-    bool begun = false;
-  };
 
   OpenGlDevice();
   bool Init(const DeviceOptions& options, std::string* error);
-  Effect* FindEffect(int handle);
   bool DrawVertices(PrimitiveType type, int primitiveCount, const void* vertices, bool mesh);
   // Uploads `bytes` into the streaming vertex buffer; the index of the first vertex.
   GLint StreamVertices(const void* data, size_t bytes, size_t stride);
@@ -120,8 +113,8 @@ class OpenGlDevice final : public Device {
   FixedFunctionBlock lastBlock_{};
   bool blockValid_ = false;
   bool inScene_ = false;
-  std::vector<Effect> effects_;
-  int activeEffect_ = -1, activePass_ = -1;
+  EffectTable effects_;
+  std::vector<std::vector<EffectPass>> effectPrograms_;  // by handle
   GlText text_;
   std::string textError_;
   std::function<void()> presentHandler_;

@@ -20,6 +20,17 @@ bool AlphaPasses(float alpha, int func, int ref) {
 }
 )";
 
+// The framebuffer holds the rows top first, as Direct3D's back buffer does, so y is mirrored;
+// Direct3D's pixel centres lie on whole coordinates, OpenGL's half a pixel further on (the
+// offset is half a pixel of the viewport); Direct3D's depth runs 0..w, OpenGL's -w..w.
+const char* const kClipSpaceConversion = R"(
+void FromDirect3DClipSpace(vec2 pixelOffset) {
+  gl_Position.y = -gl_Position.y;
+  gl_Position.xy += pixelOffset * gl_Position.w;
+  gl_Position.z = 2.0 * gl_Position.z - gl_Position.w;
+}
+)";
+
 const char* const kFixedFunctionBlock = R"(
 struct LightBlock {
   vec4 diffuse;
@@ -58,7 +69,7 @@ layout(std140, row_major) uniform FixedFunction {
 }  // namespace
 
 std::string FixedFunctionVertexSource() {
-  return std::string("#version 330 core\n") + kFixedFunctionBlock + R"(
+  return std::string("#version 330 core\n") + kFixedFunctionBlock + kClipSpaceConversion + R"(
 layout(location = 0) in vec3 Position;
 layout(location = 1) in vec3 Normal;
 layout(location = 2) in vec4 Diffuse;
@@ -89,10 +100,8 @@ vec2 StageCoord(int s, vec3 P, vec3 N) {
 
 void main() {
   vec4 viewPos = vec4(Position, 1.0) * WorldView;
-  vec4 clip = viewPos * Projection;
-  clip.xy += PixelOffset.xy * clip.w;
-  clip.z = 2.0 * clip.z - clip.w;
-  gl_Position = clip;
+  gl_Position = viewPos * Projection;
+  FromDirect3DClipSpace(PixelOffset.xy);
 
   vec3 P = viewPos.xyz;
   vec3 N = Sources.w != 0 ? (vec4(Normal, 0.0) * NormalMatrix).xyz : vec3(0.0);
@@ -256,8 +265,8 @@ uniform vec2 TargetSize;
 out vec2 vAtlas;
 void main() {
   vAtlas = AtlasCoord;
-  gl_Position = vec4(Corner.x / TargetSize.x * 2.0 - 1.0, 1.0 - Corner.y / TargetSize.y * 2.0,
-                     0.0, 1.0);
+  // Rows are stored top first.
+  gl_Position = vec4(Corner / TargetSize * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
@@ -275,7 +284,7 @@ const char* const kPresentVertexShader = R"(#version 330 core
 out vec2 vCoord;
 void main() {
   vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
-  vCoord = corner;
+  vCoord = vec2(corner.x, 1.0 - corner.y);  // the back buffer's rows are stored top first
   gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -319,11 +328,11 @@ layout(location = 3) in vec2 TexCoord;
 uniform vec2 DevicePixelOffset;
 )";
   head += kEffectDeclarations;
+  head += kClipSpaceConversion;
   return WithEffectText(std::move(head), stage, R"(
 void main() {
   EffectMain();
-  gl_Position.xy += DevicePixelOffset * gl_Position.w;
-  gl_Position.z = 2.0 * gl_Position.z - gl_Position.w;
+  FromDirect3DClipSpace(DevicePixelOffset);
 }
 )");
 }

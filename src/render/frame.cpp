@@ -20,17 +20,6 @@ void DrawFramesPerSecond(ProjectState& state, gfx::Device& device) {
   device.DrawText(s, {5, 5, 398, 48}, kWhite);
 }
 
-void SetViewport(gfx::Device& device, int x, int y, int width, int height) {
-  gfx::Viewport v;
-  v.x = uint32_t(x);
-  v.y = uint32_t(y);
-  v.width = uint32_t(width);
-  v.height = uint32_t(height);
-  v.minZ = 0;
-  v.maxZ = 1;
-  device.SetViewport(v);
-}
-
 // Turns CurrentCamera to look from its centre along (dx, dy, dz) with no roll.
 void LookAlong(CameraSlot& camera, double dx, double dy, double dz) {
   camera.dirX = camera.centerX + dx;
@@ -127,36 +116,39 @@ void RenderFrame(ProjectState& state, gfx::Device& device) {
   device.Present();
 }
 
+std::array<QuadViewFrame, 4> QuadViewFrames() {
+  constexpr uint32_t w = kBackBufferWidth;
+  constexpr uint32_t h = kBackBufferHeight;
+  // Viewport rows count from the top of the back buffer.
+  return {{
+      // Bottom right: the camera as it is.
+      {{w / 2 + 1, h / 2 + 1, w / 2 - 1, h / 2 - 1, 0, 1}, false, 0, 0, 0, -1},
+      // Top left: looking back along z.
+      {{0, 0, w / 2, h / 2, 0, 1}, true, 0, 0, -100, -1},
+      // Top right: looking along x.
+      {{w / 2 + 1, 0, w / 2 - 1, h / 2, 0, 1}, true, 100, 0, 0, -1},
+      // Bottom left: the upview of looking back along z.
+      {{0, h / 2 + 1, w / 2, h / 2 - 1, 0, 1}, true, 0, 0, -100, 1},
+  }};
+}
+
 void Redraw(ProjectState& state, gfx::Device& device) {
-  constexpr int w = kBackBufferWidth;
-  constexpr int h = kBackBufferHeight;
   RenderSettings& r = state.render;
   if (!r.quadView) {
-    SetViewport(device, 0, 0, w, h);
+    device.SetViewport(gfx::Viewport{0, 0, kBackBufferWidth, kBackBufferHeight, 0, 1});
     RenderFrame(state, device);
     return;
   }
   CameraSlot& camera = state.cameras.current;
   const CameraSlot saved = camera;
   const int32_t savedViewMode = r.viewMode;
-
-  // Viewport rows count from the top. Bottom right: the camera as it is.
-  SetViewport(device, w / 2 + 1, h / 2 + 1, w / 2 - 1, h / 2 - 1);
-  RenderFrame(state, device);
-  // Top left: looking back along z.
-  LookAlong(camera, 0, 0, -100);
-  SetViewport(device, 0, 0, w / 2, h / 2);
-  RenderFrame(state, device);
-  // Top right: looking along x.
-  LookAlong(camera, 100, 0, 0);
-  SetViewport(device, w / 2 + 1, 0, w / 2 - 1, h / 2);
-  RenderFrame(state, device);
-  // Bottom left: the upview of the direction back along z.
-  LookAlong(camera, 0, 0, -100);
-  r.viewMode = 1;
-  SetViewport(device, 0, h / 2 + 1, w / 2, h / 2 - 1);
-  RenderFrame(state, device);
-
+  for (const QuadViewFrame& f : QuadViewFrames()) {
+    // Each frame turns the camera as the previous frame left it (a playing timeline moves it).
+    if (f.turn) LookAlong(camera, f.dx, f.dy, f.dz);
+    r.viewMode = f.forcedViewMode >= 0 ? f.forcedViewMode : savedViewMode;
+    device.SetViewport(f.viewport);
+    RenderFrame(state, device);
+  }
   r.viewMode = savedViewMode;
   camera = saved;
 }

@@ -26,6 +26,17 @@ void Redraw(ProjectState& state, gfx::Device& device);
 // clears, the scene passes, the frames-per-second text, present.
 void RenderFrame(ProjectState& state, gfx::Device& device);
 
+// One of QuadView's four frames: where it draws, and how it turns CurrentCamera first (to look
+// from its centre along a direction, with no roll) and which view mode it forces.
+struct QuadViewFrame {
+  gfx::Viewport viewport;
+  bool turn = false;
+  double dx = 0, dy = 0, dz = 0;
+  int32_t forcedViewMode = -1;  // -1: the 3D view's own
+};
+// The four frames in drawing order.
+std::array<QuadViewFrame, 4> QuadViewFrames();
+
 // The "render scene" objects of the current scene, in object order: each names a scene
 // (0..63) to draw and the stored camera to draw it with.
 struct RenderScenePass {

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
@@ -86,6 +87,16 @@ void GrabView3dAfterFrames(View3dWindow* view, std::string path, int frames) {
   timer->start();
 }
 
+// The texture view and the 3D view start at the top left of the main window's client area, side
+// by side, so that they leave its menu bar free until a layout scheme places them.
+void PlaceBelowMenuBar(const EditorWindows& windows) {
+  QApplication::processEvents();  // the main window's final geometry
+  const QMenuBar* bar = windows.main->menuBar();
+  const QPoint origin = bar->mapToGlobal(QPoint(0, bar->height()));
+  windows.textureView->move(origin);
+  windows.view3d->move(origin + QPoint(265, 0));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,6 +136,7 @@ int main(int argc, char** argv) {
     windows.main->setGeometry(screen->availableGeometry());
   }
   windows.main->showMaximized();
+  PlaceBelowMenuBar(windows);
   windows.textureView->show();
   windows.view3d->show();
   bool quitAtOnce = false;

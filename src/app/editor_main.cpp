@@ -9,12 +9,14 @@
 #include <SDL.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,17 +45,26 @@ struct Options {
   bool ok = true;
 };
 
+// A path as the file system spells it (bytes, not necessarily UTF-8), made absolute so that it
+// names the same file from the recent-pack list later.
+std::string PathArgument(const QString& arg) {
+  std::error_code ec;
+  const std::filesystem::path p(QFile::encodeName(arg).toStdString());
+  const std::filesystem::path absolute = std::filesystem::absolute(p, ec);
+  return (ec ? p : absolute).string();
+}
+
 Options ParseOptions(const QStringList& args) {
   Options o;
   for (qsizetype i = 1; i < args.size(); ++i) {
     const QString& a = args[i];
     if (a == "--grab-view3d" && i + 1 < args.size()) {
-      o.grabPath = args[++i].toStdString();
+      o.grabPath = PathArgument(args[++i]);
     } else if (a.startsWith("--") || !o.packPath.empty()) {
       std::fprintf(stderr, "usage: quobrastine [--grab-view3d FILE.png] [PACK.psc]\n");
       o.ok = false;
     } else {
-      o.packPath = a.toStdString();
+      o.packPath = PathArgument(a);
     }
   }
   return o;

@@ -29,14 +29,20 @@ bool LoadPack(ProjectState& state, std::string_view path,
   return r.ok;
 }
 
-int RunExportHeader(const Args& args) {
-  if (args.size() != 2) return UsageError(kPackGroup, "pack export-h needs IN.psc and OUT.h");
+// Loads IN and writes OUT with `write` (the header export or the pack writer).
+int LoadAndWrite(const Args& args, std::string_view usage,
+                 FileResult (*write)(ProjectState&, const std::filesystem::path&)) {
+  if (args.size() != 2) return UsageError(kPackGroup, usage);
   StderrDialogs dialogs;
   auto state = CreateHeadlessState(dialogs);
   if (!LoadPack(*state, args[0])) return kExitFailure;
-  const FileResult w = ExportHeaderTo(*state, std::filesystem::path(args[1]));
+  const FileResult w = write(*state, std::filesystem::path(args[1]));
   if (!w.ok) return Fail(kExitFailure, w.error);
   return kExitOk;
+}
+
+int RunExportHeader(const Args& args) {
+  return LoadAndWrite(args, "pack export-h needs IN.psc and OUT.h", &ExportHeaderTo);
 }
 
 int RunTextures(Args args) {
@@ -102,13 +108,7 @@ int RunMerge(const Args& args) {
 }
 
 int RunSave(const Args& args) {
-  if (args.size() != 2) return UsageError(kPackGroup, "pack save needs IN.psc and OUT.psc");
-  StderrDialogs dialogs;
-  auto state = CreateHeadlessState(dialogs);
-  if (!LoadPack(*state, args[0])) return kExitFailure;
-  const FileResult w = SavePackTo(*state, std::filesystem::path(args[1]));
-  if (!w.ok) return Fail(kExitFailure, w.error);
-  return kExitOk;
+  return LoadAndWrite(args, "pack save needs IN.psc and OUT.psc", &SavePackTo);
 }
 
 bool IsStartupCamera(const CameraSlot& c) {

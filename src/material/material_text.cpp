@@ -17,8 +17,7 @@ void AppendScaledColor(std::string& out, const ColorValue& c) {
 
 }  // namespace
 
-std::string WriteMaterialLine(const Material& m) {
-  std::string out;
+void AppendMaterialNumbers(const Material& m, std::string& out) {
   AppendScaledColor(out, m.diffuse);
   AppendScaledColor(out, m.specular);
   AppendScaledColor(out, m.ambient);
@@ -29,6 +28,11 @@ std::string WriteMaterialLine(const Material& m) {
   AppendNumberComma(out, m.stage1Texture);
   AppendNumberComma(out, m.stage2Mode);
   AppendNumberComma(out, m.stage2Texture);
+}
+
+std::string WriteMaterialLine(const Material& m) {
+  std::string out;
+  AppendMaterialNumbers(m, out);
   out += kNameKey;
   // A line break inside the name would end the line early and shift every later material of a
   // pack, so it is written as a blank.

@@ -14,6 +14,9 @@ namespace quob {
 
 std::string WriteMaterialLine(const Material& material);
 
+// The sixteen numbers of the line, each followed by "," (the C header writes the same).
+void AppendMaterialNumbers(const Material& material, std::string& out);
+
 // Reads the line that starts at the beginning of `text` (up to its first LF) into `material`.
 // Missing numbers read as 0; a line without "mname=" keeps the name; a name without its ";"
 // runs to the end of the line; longer names are cut to 99 characters.

@@ -1,5 +1,6 @@
 #include "pack/header_export.h"
 
+#include "material/material_text.h"
 #include "pack/clone_reset.h"
 #include "pack/used_ranges.h"
 #include "platform/c_text.h"
@@ -69,18 +70,7 @@ void AppendMaterials(const ProjectState& state, std::string& out) {
   out += "unsigned char materials[]={";
   for (int m = 0; m < kHeaderMaterials; ++m) {
     const Material& mat = state.materials.records[m];
-    for (const ColorValue* c : {&mat.diffuse, &mat.specular, &mat.ambient}) {
-      AppendNumberComma(out, TruncateToInt32(double{c->r} * 64.0));
-      AppendNumberComma(out, TruncateToInt32(double{c->g} * 64.0));
-      AppendNumberComma(out, TruncateToInt32(double{c->b} * 64.0));
-    }
-    AppendNumberComma(out, TruncateToInt32(double{mat.power}));
-    AppendNumberComma(out, mat.map);
-    AppendNumberComma(out, mat.depth);
-    AppendNumberComma(out, mat.stage1Mode);
-    AppendNumberComma(out, mat.stage1Texture);
-    AppendNumberComma(out, mat.stage2Mode);
-    AppendNumberComma(out, mat.stage2Texture);
+    AppendMaterialNumbers(mat, out);
     out += "//mname=";
     out += CommentText(UpToNul(std::string_view(mat.name.data(), mat.name.size())));
     out += ";\n";
@@ -103,23 +93,12 @@ void AppendCameras(const ProjectState& state, std::string& out) {
 }
 
 void AppendGeometry(const SceneStore& sc, std::string& out) {
-  const int count = sc.sceneCount <= kSceneCapacity ? sc.sceneCount : kSceneCapacity;
   out += "short int geo[]={";
-  AppendNumberComma(out, count);
-  out += '\n';
-  for (int s = 0; s < count; ++s) {
-    AppendNumberComma(out, sc.scenes[s].objectCount);
-    out += '\n';
-    AppendObjectRows(sc.scenes[s], out);
-  }
-  for (int s = 0; s < count; ++s) {
-    const Scene& scene = sc.scenes[s];
-    for (int k = 0; k < scene.objectCount; ++k) AppendModifierLine(scene.stacks[k], out);
-    out += '\n';
-  }
+  AppendSceneRows(sc, out);
+  AppendSceneModifiers(sc, out);
   out += "0};\n";
   out += "short int clones_data[]={";
-  for (int s = 0; s < count; ++s) AppendCloneValues(sc.scenes[s], true, out);
+  AppendSceneClones(sc, out);
   out += "0};\n";
 }
 

@@ -44,7 +44,7 @@ void ShowWarnings(ProjectState& state, const std::vector<std::string>& warnings)
 
 }  // namespace
 
-void RegenerateLoadedTextures(ProjectState& state) {
+void RegenerateLoadedTextures(ProjectState& state, const RegeneratedTexture& regenerated) {
   TextureStore& t = state.textures;
   Frontend& fe = *state.services.frontend;
   t.animationLock = 1;
@@ -57,6 +57,7 @@ void RegenerateLoadedTextures(ProjectState& state) {
     if (t.slots[s].stageCount <= 1) continue;
     MakeTextureCurrent(state, s, ReplayMode::kPlain);
     UploadTexture(state);
+    if (regenerated) regenerated(state, s);
     last = s;
     fe.Progress("Regenerating textures", ++done, total);
     fe.Redraw();
@@ -67,7 +68,7 @@ void RegenerateLoadedTextures(ProjectState& state) {
 }
 
 FileResult LoadPackFrom(ProjectState& state, const std::filesystem::path& path, bool withTextures,
-                        EffectLoader& effects) {
+                        EffectLoader& effects, const RegeneratedTexture& regenerated) {
   size_t size = 0;
   uint8_t* buffer = state.buffers.fileBuffer.data();
   if (FileResult r = ReadWholeFile(path, buffer, kFileBufferBytes, &size); !r.ok) return r;
@@ -102,7 +103,7 @@ FileResult LoadPackFrom(ProjectState& state, const std::filesystem::path& path, 
   fe.Refresh(Window::kTracker);
 
   effects.LoadEffects(state, path.parent_path());
-  if (withTextures) RegenerateLoadedTextures(state);
+  if (withTextures) RegenerateLoadedTextures(state, regenerated);
 
   fe.Refresh(Window::kObjects);
   fe.Refresh(Window::kModifiers);

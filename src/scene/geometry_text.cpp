@@ -270,9 +270,16 @@ void AppendCloneValues(const Scene& scene, bool withSeed, std::string& out) {
   out += '\n';
 }
 
-std::string WriteGeometryText(const SceneStore& store) {
-  std::string out;
-  const int count = store.sceneCount <= kSceneCapacity ? store.sceneCount : kSceneCapacity;
+namespace {
+
+int WrittenSceneCount(const SceneStore& store) {
+  return store.sceneCount <= kSceneCapacity ? store.sceneCount : kSceneCapacity;
+}
+
+}  // namespace
+
+void AppendSceneRows(const SceneStore& store, std::string& out) {
+  const int count = WrittenSceneCount(store);
   AppendNumberComma(out, count);
   out += '\n';
   for (int s = 0; s < count; ++s) {
@@ -280,15 +287,27 @@ std::string WriteGeometryText(const SceneStore& store) {
     out += '\n';
     AppendObjectRows(store.scenes[s], out);
   }
-  out += '\n';
-  for (int s = 0; s < count; ++s) {
+}
+
+void AppendSceneModifiers(const SceneStore& store, std::string& out) {
+  for (int s = 0; s < WrittenSceneCount(store); ++s) {
     const Scene& scene = store.scenes[s];
     for (int k = 0; k < scene.objectCount; ++k) AppendModifierLine(scene.stacks[k], out);
     out += '\n';
   }
+}
+
+void AppendSceneClones(const SceneStore& store, std::string& out) {
+  for (int s = 0; s < WrittenSceneCount(store); ++s) AppendCloneValues(store.scenes[s], true, out);
+}
+
+std::string WriteGeometryText(const SceneStore& store) {
+  std::string out;
+  AppendSceneRows(store, out);
   out += '\n';
-  out += "clones\n";
-  for (int s = 0; s < count; ++s) AppendCloneValues(store.scenes[s], true, out);
+  AppendSceneModifiers(store, out);
+  out += "\nclones\n";
+  AppendSceneClones(store, out);
   return out;
 }
 

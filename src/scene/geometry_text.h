@@ -22,6 +22,13 @@ void AppendModifierLine(const ModifierStack& stack, std::string& out);
 // One scene's clone values: count, type, coefficient 1 and, when withSeed, coefficient 2.
 void AppendCloneValues(const Scene& scene, bool withSeed, std::string& out);
 
+// The three parts of the geometry text for every scene (the header export writes the same):
+// the scene count and each scene's object count and rows; each scene's modifier lines and a LF;
+// each scene's clone values (with the second coefficient).
+void AppendSceneRows(const SceneStore& scenes, std::string& out);
+void AppendSceneModifiers(const SceneStore& scenes, std::string& out);
+void AppendSceneClones(const SceneStore& scenes, std::string& out);
+
 std::string WriteGeometryText(const SceneStore& scenes);
 std::string WriteSceneLayer(const SceneStore& scenes);
 

@@ -4,7 +4,7 @@
 #include "pack/clone_reset.h"
 #include "pack/used_ranges.h"
 #include "platform/c_text.h"
-#include "platform/truncate_int.h"
+#include "render/camera_text.h"
 #include "scene/geometry_text.h"
 #include "texture/program_editing.h"
 #include "timeline/track_forms.h"
@@ -13,7 +13,6 @@ namespace quob {
 
 namespace {
 
-constexpr int kHeaderCameraSlots = 254;
 constexpr int kHeaderMaterials = 255;
 constexpr int kDrwTxtValues = 32;
 
@@ -80,13 +79,8 @@ void AppendMaterials(const ProjectState& state, std::string& out) {
 
 void AppendCameras(const ProjectState& state, std::string& out) {
   out += "short int camera_data[]={";
-  for (int i = 0; i < kHeaderCameraSlots; ++i) {
-    const CameraSlot& c = state.cameras.stored[i];
-    AppendNumberComma(out, TruncateToInt32(c.zoom * 64.0));
-    for (double v : {c.centerX, c.centerY, c.centerZ, c.dirX, c.dirY, c.dirZ}) {
-      AppendNumberComma(out, TruncateToInt32(v));
-    }
-    AppendNumberComma(out, TruncateToInt32(c.roll * 100.0));
+  for (int i = 0; i < kSavedCameraSlots; ++i) {
+    AppendCameraNumbers(state.cameras.stored[i], out);
     out += '\n';
   }
   out += "0};\n\n";

@@ -12,15 +12,18 @@ constexpr std::string_view kMarker = "camera_";
 
 }  // namespace
 
+void AppendCameraNumbers(const CameraSlot& c, std::string& out) {
+  AppendNumberComma(out, TruncateToInt32(c.zoom * 64.0));
+  for (double v : {c.centerX, c.centerY, c.centerZ, c.dirX, c.dirY, c.dirZ}) {
+    AppendNumberComma(out, TruncateToInt32(v));
+  }
+  AppendNumberComma(out, TruncateToInt32(c.roll * 100.0));
+}
+
 std::string WriteCameraText(const CameraStore& cameras) {
   std::string out = "camera_\n";
   for (int i = 0; i < kSavedCameraSlots; ++i) {
-    const CameraSlot& c = cameras.stored[i];
-    AppendNumberComma(out, TruncateToInt32(c.zoom * 64.0));
-    for (double v : {c.centerX, c.centerY, c.centerZ, c.dirX, c.dirY, c.dirZ}) {
-      AppendNumberComma(out, TruncateToInt32(v));
-    }
-    AppendNumberComma(out, TruncateToInt32(c.roll * 100.0));
+    AppendCameraNumbers(cameras.stored[i], out);
     out += '\n';
   }
   return out;

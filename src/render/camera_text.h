@@ -14,6 +14,9 @@ constexpr int kSavedCameraSlots = 254;
 
 std::string WriteCameraText(const CameraStore& cameras);
 
+// One slot's eight numbers, each followed by "," (the C header writes the same).
+void AppendCameraNumbers(const CameraSlot& camera, std::string& out);
+
 // Reads the text after the first "camera_" into stored slots 0..253; a text without it leaves
 // the slots as they were, and one that ends early fills the slots it holds completely and keeps
 // the others. Afterwards slot 0 is the current slot and the current camera (also when nothing

@@ -23,7 +23,9 @@
 
 #include "app/command_ids.h"
 #include "app/font_loading.h"
+#include "app/pack_commands.h"
 #include "app/project_state.h"
+#include "app/undo_snapshots.h"
 #include "platform/desktop/file_type_registration.h"
 #include "platform/desktop/program_folder.h"
 #include "platform/png_image.h"
@@ -137,7 +139,7 @@ int main(int argc, char** argv) {
   // The three top-level windows, then the device on the 3D view.
   EditorWindows windows = CreateEditorWindows(*state);
   std::unique_ptr<MainWindow> mainOwner(windows.main);
-  QtDialogs dialogs(windows.main, &state->flags.autofocusOff);
+  QtDialogs dialogs(windows.main);
   state->services.dialogs = &dialogs;
   frontend.Attach(windows.main, windows.view3d, windows.textureView);
   ActivationTracker activation(*state);
@@ -164,6 +166,10 @@ int main(int argc, char** argv) {
                              " The text command draws nothing until a font is chosen.");
   }
 
+  // Undo snapshots of geometry edits, starting from the project as it is now.
+  PrepareUndo(*state);
+  TakeUndoSnapshot(*state);
+
   // The layout scheme 1 places the windows.
   state->layout.schemeIndex = 0;
   windows.main->Command(kCmdLoadScheme);
@@ -184,7 +190,9 @@ int main(int argc, char** argv) {
   }
 
   // The pack named on the command line becomes recent entry 1 and is opened from there.
-  if (!options.packPath.empty()) OpenPackNamedAtStartup(*windows.main, *state, options.packPath);
+  if (!options.packPath.empty()) {
+    OpenPackAtStartup(*state, windows.main->effectLoader(), options.packPath);
+  }
   frontend.Refresh(Window::kMaterialEditor);
   frontend.Refresh(Window::kModifiers);
   frontend.Refresh(Window::kObjects);

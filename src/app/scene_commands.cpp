@@ -1,5 +1,7 @@
 #include "app/scene_commands.h"
 
+#include "app/undo_snapshots.h"
+
 namespace quob {
 
 namespace {
@@ -51,6 +53,31 @@ void SelectScene(ProjectState& state, int scene) {
   if (scene < 0 || scene >= sc.sceneCount) return;
   sc.currentScene = uint8_t(scene);
   ShowSceneChange(state);
+}
+
+bool ClearScene(ProjectState& state) {
+  if (!state.services.dialogs->Confirm("Do yo want to clear scene?", "Attention!!!")) return false;
+  // The snapshot is of the scene before it is cleared.
+  TakeUndoSnapshot(state);
+  SceneStore& sc = state.scenes;
+  sc.currentModifier = 0;
+  Scene& scene = sc.scenes[sc.currentScene];
+  scene.objectCount = 1;
+  scene.currentObject = 0;
+  SceneObject& o = scene.objects[0];
+  o.repeatU = o.repeatV = 1;
+  o.material = 0;
+  o.normalMode = 0;
+  o.gridColumns = o.gridRows = 32;
+  o.sizeX = o.sizeY = o.sizeZ = 32;
+  o.texture = 0;
+  o.type = kObjSphere;
+  o.blend = 0;
+  o.posX = o.posY = o.posZ = 0;
+  scene.stacks[0].count = 0;
+  state.services.frontend->Refresh(Window::kObjects);
+  state.services.frontend->Refresh(Window::kModifiers);
+  return true;
 }
 
 void Ungroup(ProjectState& state) {

@@ -20,6 +20,10 @@ void DeleteLastScene(ProjectState& state);
 // Scene s of the Scenes menu: makes it current. Numbers outside the scene list do nothing.
 void SelectScene(ProjectState& state, int scene);
 
+// "Clear scene": after the user confirms, an undo snapshot of the scene as it was, then the
+// current scene holds one plain object with no modifiers. False when the user cancelled.
+bool ClearScene(ProjectState& state);
+
 // "Ungroup": when the current object is attached to a control object, every object of the
 // current scene attached to the same control object is detached.
 void Ungroup(ProjectState& state);

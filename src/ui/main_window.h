@@ -6,6 +6,7 @@
 #include <map>
 
 #include "app/project_state.h"
+#include "render/effects.h"
 
 class QAction;
 class QMenu;
@@ -41,6 +42,11 @@ class MainWindow : public QMainWindow {
   // menu).
   void RefreshMenus();
 
+  // Where pack loads find the effect files of the pack's folder; until the 3D view's device
+  // offers a loader, packs load without effects.
+  void SetEffectLoader(EffectLoader* loader) { effectLoader_ = loader ? loader : &noEffects_; }
+  EffectLoader& effectLoader() { return *effectLoader_; }
+
   // A lasting note in the status bar (a problem that does not stop the work).
   void ShowStatus(const std::string& text);
 
@@ -68,6 +74,8 @@ class MainWindow : public QMainWindow {
   void LoadSchemeAt(int index);
 
   ProjectState& state_;
+  NoEffectLoader noEffects_;
+  EffectLoader* effectLoader_ = &noEffects_;
   std::map<int, QAction*> actions_;
   std::map<int, std::function<void()>> handlers_;
   std::array<Toggle, 8> toggles_;

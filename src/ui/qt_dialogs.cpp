@@ -19,23 +19,6 @@ QString FilterText(const FileFilter& filter) {
   return ToQString(filter.description) + " (" + ToQString(filter.pattern) + ")";
 }
 
-// Sets AutofocusOff for the life of a file dialog.
-class AutofocusSuspended {
- public:
-  explicit AutofocusSuspended(int32_t* flag) : flag_(flag), saved_(flag ? *flag : 0) {
-    if (flag_) *flag_ = 1;
-  }
-  ~AutofocusSuspended() {
-    if (flag_) *flag_ = saved_;
-  }
-  AutofocusSuspended(const AutofocusSuspended&) = delete;
-  AutofocusSuspended& operator=(const AutofocusSuspended&) = delete;
-
- private:
-  int32_t* flag_;
-  int32_t saved_;
-};
-
 std::optional<std::filesystem::path> ChosenPath(const QString& chosen) {
   if (chosen.isEmpty()) return std::nullopt;
   // Paths are bytes on Linux: take the name in the file system's own encoding.
@@ -79,7 +62,6 @@ bool QtDialogs::Confirm(std::string_view text, std::string_view caption) {
 }
 
 std::optional<std::filesystem::path> QtDialogs::OpenFile(const FileFilter& filter) {
-  AutofocusSuspended suspended(autofocusOff_);
   QFileDialog dialog(owner_, QString(), QString(), FilterText(filter));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
@@ -89,7 +71,6 @@ std::optional<std::filesystem::path> QtDialogs::OpenFile(const FileFilter& filte
 
 std::optional<std::filesystem::path> QtDialogs::SaveFile(const FileFilter& filter,
                                                          std::string_view proposedName) {
-  AutofocusSuspended suspended(autofocusOff_);
   QFileDialog dialog(owner_, QString(), QString(), FilterText(filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);

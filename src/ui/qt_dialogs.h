@@ -7,11 +7,9 @@ class QWidget;
 namespace quob {
 
 // Message boxes, file dialogs and the colour dialog of the editor, owned by the main window.
-// While a file dialog is open, `autofocusOff` is 1 (so the pointer moving over other windows
-// does not rearrange them); its previous value comes back when the dialog closes.
 class QtDialogs final : public Dialogs {
  public:
-  QtDialogs(QWidget* owner, int32_t* autofocusOff) : owner_(owner), autofocusOff_(autofocusOff) {}
+  explicit QtDialogs(QWidget* owner) : owner_(owner) {}
 
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
   bool Confirm(std::string_view text, std::string_view caption) override;
@@ -22,7 +20,6 @@ class QtDialogs final : public Dialogs {
 
  private:
   QWidget* owner_;
-  int32_t* autofocusOff_;
 };
 
 }  // namespace quob

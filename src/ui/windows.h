@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "app/project_state.h"
 
 namespace quob {
@@ -17,13 +15,10 @@ struct EditorWindows {
   TextureViewWindow* textureView = nullptr;
 };
 
-// Creates the main window, the 3D view and the texture view (not shown yet) and hands the
-// Windows menu the windows it toggles. The main window owns the other two.
+// Creates the main window (with the recent packs of the last session in its File menu), the 3D
+// view and the texture view (not shown yet), and hands the Windows menu the windows it toggles.
+// The main window owns the other two.
 EditorWindows CreateEditorWindows(ProjectState& state);
-
-// A pack named on the command line: it becomes recent entry 1 and is opened from there, as
-// recent pack 1 of the File menu.
-void OpenPackNamedAtStartup(MainWindow& main, ProjectState& state, const std::string& path);
 
 // Binds every built menu command to its handler: the one place where a command id meets the
 // operation it runs. Entries without a binding stay disabled.

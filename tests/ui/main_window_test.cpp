@@ -11,7 +11,6 @@
 #include "app/command_ids.h"
 #include "support/test_support.h"
 #include "ui/editor_frontend.h"
-#include "ui/windows.h"
 
 namespace quob {
 namespace {
@@ -126,18 +125,27 @@ TEST_F(MainWindowTest, CreationChecksAutofocusAndZoomedWindows) {
 }
 
 TEST_F(MainWindowTest, CommandsWithoutAHandlerAreDisabledUntilBound) {
-  QAction* load = main.Action(kCmdLoadPack);
-  EXPECT_FALSE(load->isEnabled());
-  main.Command(kCmdLoadPack);  // nothing happens
+  QAction* reload = main.Action(kCmdReloadShaders);
+  EXPECT_FALSE(reload->isEnabled());
+  main.Command(kCmdReloadShaders);  // nothing happens
   int calls = 0;
-  main.Bind(kCmdLoadPack, [&] { ++calls; });
-  EXPECT_TRUE(load->isEnabled());
-  load->trigger();
-  main.Command(kCmdLoadPack);
+  main.Bind(kCmdReloadShaders, [&] { ++calls; });
+  EXPECT_TRUE(reload->isEnabled());
+  reload->trigger();
+  main.Command(kCmdReloadShaders);
   EXPECT_EQ(calls, 2);
-  // The shell's own commands are bound from the start.
-  EXPECT_TRUE(main.Action(kCmdAddScene)->isEnabled());
-  EXPECT_TRUE(main.Action(kCmdUngroup)->isEnabled());
+  // What works from the start, and what waits for its window or its device.
+  for (int id : {kCmdLoadPack, kCmdSavePack, kCmdSavePackAs, kCmdLoadPackWithoutTextures,
+                 kCmdMergePacks, kCmdLoadTexture, kCmdSaveTexture, kCmdLoadScene, kCmdSaveScene,
+                 kCmdClearScene, kCmdLoadMaterial, kCmdSaveMaterial, kCmdChangeFont, kCmdStatistics,
+                 kCmdMakeHeader, kCmdAddScene, kCmdDeleteLastScene, kCmdUngroup, kCmdHelp}) {
+    EXPECT_TRUE(main.Action(id)->isEnabled()) << id;
+  }
+  for (int id : {kCmdCreateSphere, kCmdCreateMarker, kCmdDeleteObject, kCmdCopyObject,
+                 kCmdCloneGroup, kCmdSetControlObject, kCmdResetControlObject, kCmdLoadScheme,
+                 kCmdSaveScheme, kCmdOpenedWindows, kCmdTextureMaterialAutofocus}) {
+    EXPECT_FALSE(main.Action(id)->isEnabled()) << id;
+  }
 }
 
 TEST_F(MainWindowTest, WindowsMenuTogglesHideAndShowWithCheckMarkAndHiddenFlag) {
@@ -216,15 +224,6 @@ TEST_F(MainWindowTest, KeysRouteToSchemesAndSave) {
   QTest::keyClick(&main, Qt::Key_S);
   EXPECT_EQ(schemes, (std::vector<int>{2, 3, 4, 0}));
   EXPECT_EQ(saves, 1);
-}
-
-TEST_F(MainWindowTest, APackNamedAtStartupBecomesRecentEntryOneAndIsOpenedFromThere) {
-  state().pack.recent[0] = "/old.psc";
-  std::string openedFrom;
-  main.Bind(kCmdRecentPack1, [&] { openedFrom = state().pack.recent[0]; });
-  const std::string path = "/home/user/" + std::string(150, 'p') + "/demo.psc";
-  OpenPackNamedAtStartup(main, state(), path);
-  EXPECT_EQ(openedFrom, path);  // the whole path, however long
 }
 
 }  // namespace

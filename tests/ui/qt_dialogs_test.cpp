@@ -33,8 +33,7 @@ void AnswerNextDialog(std::function<void(QWidget*)> answer) {
 class QtDialogsTest : public ::testing::Test {
  protected:
   QWidget owner;
-  int32_t autofocusOff = 0;
-  QtDialogs dialogs{&owner, &autofocusOff};
+  QtDialogs dialogs{&owner};
 };
 
 TEST_F(QtDialogsTest, MessageBoxShowsTextCaptionAndIcon) {
@@ -65,33 +64,26 @@ TEST_F(QtDialogsTest, ConfirmAnswersOkOrCancel) {
   }
 }
 
-TEST_F(QtDialogsTest, FileDialogsSuspendAutofocusAndReturnTheChosenPath) {
+TEST_F(QtDialogsTest, FileDialogsOfferTheFilterAndReturnTheChosenPath) {
   test::TempFolder folder;
   test::WriteFileBytes(folder / "a.ptx", "x");
-  autofocusOff = 0;
-  int32_t seenWhileOpen = -1;
   QString filter;
   AnswerNextDialog([&](QWidget* w) {
     auto* dialog = qobject_cast<QFileDialog*>(w);
     ASSERT_NE(dialog, nullptr);
-    seenWhileOpen = autofocusOff;
     filter = dialog->nameFilters().value(0);
     dialog->setDirectory(QString::fromStdString(folder.path().string()));
     dialog->selectFile("a.ptx");
     static_cast<QDialog*>(dialog)->accept();
   });
   const auto opened = dialogs.OpenFile({"Quobrastine Texture", "*.ptx"});
-  EXPECT_EQ(seenWhileOpen, 1);
-  EXPECT_EQ(autofocusOff, 0);
   EXPECT_EQ(filter, "Quobrastine Texture (*.ptx)");
   ASSERT_TRUE(opened.has_value());
   EXPECT_EQ(*opened, folder / "a.ptx");
 
-  // Cancelled: nothing, and the flag's earlier value comes back.
-  autofocusOff = 1;
+  // Cancelled: nothing.
   AnswerNextDialog([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
   EXPECT_FALSE(dialogs.SaveFile({"Quobrastine texture", "*.ptx"}, "new").has_value());
-  EXPECT_EQ(autofocusOff, 1);
 }
 
 }  // namespace

@@ -103,5 +103,40 @@ TEST_F(SceneCommandsTest, UngroupDetachesEveryObjectOfTheSameControlObject) {
   EXPECT_EQ(scene.objects[1].ctrlMode, 1);
 }
 
+TEST_F(SceneCommandsTest, ClearSceneAsksThenSnapshotsAndLeavesOnePlainObject) {
+  test::TempFolder undo;
+  state().undo.folder = undo.path();
+  Scene& scene = state().scenes.scenes[0];
+  scene.objectCount = 3;
+  scene.currentObject = 2;
+  scene.objects[0].type = kObjTorus;
+  scene.objects[0].material = 4;
+  scene.objects[0].posY = 99;
+  scene.stacks[0].count = 5;
+
+  fixture.dialogs().confirmReplies = {false};
+  EXPECT_FALSE(ClearScene(state()));
+  EXPECT_EQ(scene.objectCount, 3);
+  EXPECT_EQ(state().undo.counter, 0);
+
+  fixture.dialogs().confirmReplies = {true};
+  EXPECT_TRUE(ClearScene(state()));
+  EXPECT_EQ(state().undo.counter, 1);  // the snapshot of the scene before clearing
+  EXPECT_TRUE(std::filesystem::exists(undo / "1"));
+  EXPECT_EQ(scene.objectCount, 1);
+  EXPECT_EQ(scene.currentObject, 0);
+  const SceneObject& o = scene.objects[0];
+  EXPECT_EQ(o.type, kObjSphere);
+  EXPECT_EQ(o.material, 0);
+  EXPECT_EQ(o.posY, 0);
+  EXPECT_EQ(o.sizeX, 32);
+  EXPECT_EQ(o.gridRows, 32);
+  EXPECT_EQ(scene.stacks[0].count, 0);
+  const auto& asked = fixture.dialogs().messages;
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[1].text, "Do yo want to clear scene?");
+  EXPECT_EQ(asked[1].caption, "Attention!!!");
+}
+
 }  // namespace
 }  // namespace quob

@@ -95,8 +95,8 @@ class EffectTest : public GlDeviceTest {
     device().BeginScene();
     for (int p = 0; p < passes; ++p) {
       EXPECT_TRUE(device().BeginEffectPass(effect, p));
-      EXPECT_TRUE(device().Draw(PrimitiveType::kTriangleList, int(vertices.size() / 3),
-                                vertices.data()));
+      EXPECT_TRUE(
+          device().Draw(PrimitiveType::kTriangleList, int(vertices.size() / 3), vertices.data()));
       device().EndEffectPass(effect);
     }
     device().EndScene();

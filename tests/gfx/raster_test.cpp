@@ -52,6 +52,36 @@ TEST_F(RasterTest, ReadBackRowZeroIsTheTop) {
   EXPECT_EQ(rows[4], 0);    // row 300: lower half
 }
 
+TEST_F(RasterTest, PixelCentresLieOnWholeCoordinatesAsInDirect3D) {
+  // A pixel is covered when its centre, on whole screen coordinates, lies inside; a centre on a
+  // left or top edge is inside, one on a right or bottom edge outside.
+  device().SetRenderState(RenderState::kCullMode, kCullNone);
+  auto clipX = [](float x) { return x / 400 - 1; };
+  auto clipY = [](float y) { return 1 - y / 300; };
+  struct Case {
+    float left, top, right, bottom;
+    int firstColumn, lastColumn, firstRow, lastRow;
+  };
+  const Case cases[] = {
+      {100, 60, 200, 90, 100, 199, 60, 89},              // edges through pixel centres
+      {100.5f, 60.5f, 200.5f, 90.5f, 101, 200, 61, 90},  // edges between them
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.left);
+    device().Clear(kClearTarget, 0, 1);
+    DrawTriangles(Quad(clipX(c.left), clipY(c.bottom), clipX(c.right), clipY(c.top)));
+    const int y = (c.firstRow + c.lastRow) / 2, x = (c.firstColumn + c.lastColumn) / 2;
+    EXPECT_NE(ReadPixel(c.firstColumn - 1, y).r, 255);
+    EXPECT_EQ(ReadPixel(c.firstColumn, y).r, 255);
+    EXPECT_EQ(ReadPixel(c.lastColumn, y).r, 255);
+    EXPECT_NE(ReadPixel(c.lastColumn + 1, y).r, 255);
+    EXPECT_NE(ReadPixel(x, c.firstRow - 1).r, 255);
+    EXPECT_EQ(ReadPixel(x, c.firstRow).r, 255);
+    EXPECT_EQ(ReadPixel(x, c.lastRow).r, 255);
+    EXPECT_NE(ReadPixel(x, c.lastRow + 1).r, 255);
+  }
+}
+
 TEST_F(RasterTest, BlendOperations) {
   // Destination (100, 100, 100); source (60, 150, 200) with alpha 128.
   struct Case {
@@ -63,8 +93,8 @@ TEST_F(RasterTest, BlendOperations) {
   const Case cases[] = {
       {"add", kBlendOpAdd, kBlendOne, kBlendOne, 160, 250, 255},
       {"subtract: source - destination", kBlendOpSubtract, kBlendOne, kBlendOne, 0, 50, 100},
-      {"reverse subtract: destination - source", kBlendOpRevSubtract, kBlendOne, kBlendOne, 40,
-       0, 0},
+      {"reverse subtract: destination - source", kBlendOpRevSubtract, kBlendOne, kBlendOne, 40, 0,
+       0},
       {"min", kBlendOpMin, kBlendOne, kBlendOne, 60, 100, 100},
       {"max", kBlendOpMax, kBlendOne, kBlendOne, 100, 150, 200},
       {"source alpha", kBlendOpAdd, kBlendSrcAlpha, kBlendInvSrcAlpha, 60 * a + 100 * (1 - a),
@@ -158,6 +188,30 @@ TEST_F(RasterTest, DepthTestWritesAndClears) {
     const Pixel p = ReadPixel(400, 300);
     EXPECT_EQ(p.r, c.r);
     EXPECT_EQ(p.g, c.g);
+  }
+}
+
+TEST_F(RasterTest, IndexColoursOfPickingReadBackExactly) {
+  // As picking draws: lights off, flat shading, white texture, a material whose ambient blue is
+  // i / 255 and everything else black; the blue byte read back must be i for every index.
+  device().Clear(kClearTarget | kClearZBuffer, 0x00FFFFFF, 1);
+  device().SetRenderState(RenderState::kLighting, 1);
+  device().SetRenderState(RenderState::kShadeMode, kShadeFlat);
+  device().SetRenderState(RenderState::kAmbient, 0x00FFFFFF);
+  device().SetRenderState(RenderState::kCullMode, kCullNone);
+  device().BeginScene();
+  for (int i = 0; i < 255; ++i) {
+    device().SetMaterial(MaterialOf({}, {0, 0, float(i) / 255.0f}));
+    // A 16 x 16 grid of 50 x 37.5 pixel cells.
+    const float x0 = float(i % 16) / 8 - 1, y0 = 1 - float(i / 16) / 8;
+    const std::vector<MeshVertex> q = Quad(x0, y0 - 0.125f, x0 + 0.125f, y0);
+    ASSERT_TRUE(device().Draw(PrimitiveType::kTriangleList, 2, q.data()));
+  }
+  device().EndScene();
+  const std::vector<uint8_t> all = ReadAll();
+  for (int i = 0; i < 255; ++i) {
+    const int x = (i % 16) * 50 + 25, y = int(double(i / 16) * 37.5 + 18);
+    ASSERT_EQ(all[(size_t(y) * kBackBufferWidth + x) * 4], i) << "index " << i;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/gfx/fixed_function_block.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace quob::gfx {
@@ -92,7 +93,6 @@ FixedFunctionBlock PackFixedFunction(const DeviceState& s, bool meshVertices) {
   b.switches[0] = int32_t(s.lighting);
   b.switches[1] = int32_t(s.specularEnable);
   b.switches[2] = int32_t(s.normalizeNormals);
-  b.switches[3] = s.shadeMode == kShadeFlat ? 1 : 0;
   b.sources[0] = int32_t(s.diffuseMaterialSource);
   b.sources[1] = int32_t(s.specularMaterialSource);
   b.sources[2] = meshVertices ? 1 : 0;
@@ -111,7 +111,12 @@ FixedFunctionBlock PackFixedFunction(const DeviceState& s, bool meshVertices) {
     Put(lb.ambient, l.ambient);
     TransformPoint(l.position, s.view, lb.position);
     lb.position[3] = float(uint32_t(l.type));
+    // Directional lights: the unit vector towards the light, as the lighting uses it.
     TransformDirection(l.direction, s.view, lb.direction);
+    const double length = std::sqrt(double(lb.direction[0]) * lb.direction[0] +
+                                    double(lb.direction[1]) * lb.direction[1] +
+                                    double(lb.direction[2]) * lb.direction[2]);
+    for (int c = 0; c < 3 && length > 0; ++c) lb.direction[c] = float(-lb.direction[c] / length);
     lb.params[0] = l.range;
     lb.params[1] = l.attenuation0;
     lb.params[2] = l.attenuation1;

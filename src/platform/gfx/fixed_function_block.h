@@ -11,9 +11,9 @@ namespace quob::gfx {
 struct FixedFunctionBlock {
   struct LightBlock {
     float diffuse[4], specular[4], ambient[4];
-    float position[4];  // w: 1 point, 3 directional
-    float direction[4];
-    float params[4];  // range, attenuation 0, 1, 2
+    float position[4];   // w: 1 point, 3 directional
+    float direction[4];  // unit vector towards a directional light
+    float params[4];     // range, attenuation 0, 1, 2
   };
   struct StageBlock {
     int32_t ops[4];   // colour op, colour arg 1, colour arg 2, alpha op
@@ -29,7 +29,7 @@ struct FixedFunctionBlock {
   float fogColor[4];
   float params[4];  // fog start, fog end, specular power
   float pixelOffset[4];
-  int32_t switches[4];  // lighting, specular enable, normalize normals, flat shading
+  int32_t switches[4];  // lighting, specular enable, normalize normals
   int32_t sources[4];   // diffuse source, specular source, vertex has colour, vertex has normal
   int32_t tests[4];     // alpha function, alpha reference, fog on, light count
   LightBlock lights[kMaxLights];

@@ -63,6 +63,18 @@ GLuint BuildProgram(const std::string& vertexSource, const std::string& fragment
   return 0;
 }
 
+void UsePlainPixelTransfers(GLint alignment) {
+  glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+  glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
+  for (GLenum e : {GL_PACK_ROW_LENGTH, GL_PACK_SKIP_ROWS, GL_PACK_SKIP_PIXELS, GL_UNPACK_ROW_LENGTH,
+                   GL_UNPACK_SKIP_ROWS, GL_UNPACK_SKIP_PIXELS, GL_UNPACK_IMAGE_HEIGHT,
+                   GL_UNPACK_SKIP_IMAGES}) {
+    glPixelStorei(e, 0);
+  }
+  glPixelStorei(GL_PACK_ALIGNMENT, alignment);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+}
+
 void CheckGlErrors(const char* where) {
 #ifndef NDEBUG
   bool any = false;

@@ -10,6 +10,10 @@ namespace quob::gfx {
 GLuint BuildProgram(const std::string& vertexSource, const std::string& fragmentSource,
                     std::string* error);
 
+// Tightly packed pixel transfers from and to client memory (rows aligned to `alignment`), whatever
+// other GL code in the same context left set.
+void UsePlainPixelTransfers(GLint alignment);
+
 // In debug builds, reports every pending GL error with the place it was noticed and aborts;
 // release builds skip the query.
 void CheckGlErrors(const char* where);

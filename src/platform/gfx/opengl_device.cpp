@@ -11,7 +11,8 @@ namespace quob::gfx {
 
 namespace {
 
-constexpr size_t kInitialVertexBufferBytes = size_t{16} << 20;
+// Room for the vertices of a frame of ordinary scenes before the buffer is renewed.
+constexpr size_t kVertexStreamBytes = size_t{16} << 20;
 
 GLenum GlBlendFactor(uint32_t blend) {
   switch (blend) {
@@ -82,19 +83,27 @@ std::unique_ptr<OpenGlDevice> OpenGlDevice::Create(const DeviceOptions& options,
 }
 
 bool OpenGlDevice::Init(const DeviceOptions& options, std::string* error) {
+  if (!IsTextureSize(options.initialTextureSize)) {
+    if (error) *error = "the initial texture size must be one of 32, 64, ..., 1024";
+    return false;
+  }
   if (!epoxy_is_desktop_gl() || epoxy_gl_version() < 33) {
     if (error) *error = "the graphics device needs OpenGL 3.3 or later";
     return false;
   }
   std::string why;
-  fixedProgram_ = BuildProgram(FixedFunctionVertexSource(), FixedFunctionFragmentSource(), &why);
-  if (!fixedProgram_) {
-    if (error) *error = "the fixed-function program does not build: " + why;
-    return false;
+  for (const bool flat : {false, true}) {
+    GLuint& program = flat ? flatProgram_ : gouraudProgram_;
+    program =
+        BuildProgram(FixedFunctionVertexSource(flat), FixedFunctionFragmentSource(flat), &why);
+    if (!program) {
+      if (error) *error = "the fixed-function program does not build: " + why;
+      return false;
+    }
+    glUniformBlockBinding(program, glGetUniformBlockIndex(program, "FixedFunction"),
+                          kFixedFunctionBinding);
+    SetSamplerUnits(program);
   }
-  glUniformBlockBinding(fixedProgram_, glGetUniformBlockIndex(fixedProgram_, "FixedFunction"),
-                        kFixedFunctionBinding);
-  SetSamplerUnits(fixedProgram_);
   presentProgram_ = BuildProgram(kPresentVertexShader, kPresentFragmentShader, &why);
   if (!presentProgram_) {
     if (error) *error = "the presentation program does not build: " + why;
@@ -130,31 +139,7 @@ bool OpenGlDevice::Init(const DeviceOptions& options, std::string* error) {
   }
   glGenFramebuffers(1, &copyFramebuffer_);
 
-  // Vertex input: one streaming buffer read by two layouts.
-  glGenBuffers(1, &vertexBuffer_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  vertexCapacity_ = kInitialVertexBufferBytes;
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCapacity_), nullptr, GL_STREAM_DRAW);
-  glGenVertexArrays(1, &meshVao_);
-  glBindVertexArray(meshVao_);
-  const GLsizei stride = sizeof(MeshVertex);
-  glEnableVertexAttribArray(kAttribPosition);
-  glVertexAttribPointer(kAttribPosition, 3, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(MeshVertex, x)));
-  glEnableVertexAttribArray(kAttribNormal);
-  glVertexAttribPointer(kAttribNormal, 3, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(MeshVertex, nx)));
-  // The colour word 0xAARRGGBB is stored blue first.
-  glEnableVertexAttribArray(kAttribDiffuse);
-  glVertexAttribPointer(kAttribDiffuse, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                        reinterpret_cast<const void*>(offsetof(MeshVertex, diffuse)));
-  glEnableVertexAttribArray(kAttribTexCoord);
-  glVertexAttribPointer(kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(MeshVertex, u)));
-  glGenVertexArrays(1, &positionVao_);
-  glBindVertexArray(positionVao_);
-  glEnableVertexAttribArray(kAttribPosition);
-  glVertexAttribPointer(kAttribPosition, 3, GL_FLOAT, GL_FALSE, sizeof(PositionVertex), nullptr);
+  vertices_.Init(kVertexStreamBytes);
   glGenVertexArrays(1, &emptyVao_);
   glBindVertexArray(0);
 
@@ -189,15 +174,14 @@ OpenGlDevice::~OpenGlDevice() {
   }
   glDeleteTextures(kTextureSlots, glTextures_.data());
   glDeleteSamplers(kTextureStages, samplers_.data());
-  const GLuint buffers[] = {fixedBlock_, vertexBuffer_};
-  glDeleteBuffers(2, buffers);
-  const GLuint vaos[] = {meshVao_, positionVao_, emptyVao_};
-  glDeleteVertexArrays(3, vaos);
+  glDeleteBuffers(1, &fixedBlock_);
+  glDeleteVertexArrays(1, &emptyVao_);
   const GLuint framebuffers[] = {backBuffer_, copyFramebuffer_};
   glDeleteFramebuffers(2, framebuffers);
   glDeleteRenderbuffers(1, &depthBuffer_);
   glDeleteTextures(1, &colorTexture_);
-  if (fixedProgram_) glDeleteProgram(fixedProgram_);
+  if (gouraudProgram_) glDeleteProgram(gouraudProgram_);
+  if (flatProgram_) glDeleteProgram(flatProgram_);
   if (presentProgram_) glDeleteProgram(presentProgram_);
 }
 
@@ -213,7 +197,7 @@ bool OpenGlDevice::CreateTexture(int slot, TextureType type, int size) {
     initial = zeros.data();
   }
   glBindTexture(GL_TEXTURE_2D, glTextures_[slot]);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  UsePlainPixelTransfers(4);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_BGRA, GL_UNSIGNED_BYTE, initial);
   // Only level 0 is ever filled; sampling stays there.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
@@ -230,7 +214,7 @@ void OpenGlDevice::UnlockLevel0(int slot) {
   if (!textures_.Unlock(slot)) return;
   const TextureTable::Slot& s = *textures_.Find(slot);
   glBindTexture(GL_TEXTURE_2D, glTextures_[slot]);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  UsePlainPixelTransfers(4);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, s.size, s.size, GL_BGRA, GL_UNSIGNED_BYTE,
                   s.level0.data());
   CheckGlErrors("UnlockLevel0");
@@ -239,20 +223,18 @@ void OpenGlDevice::UnlockLevel0(int slot) {
 bool OpenGlDevice::ReadTextureLevel0(int slot, uint8_t* out) {
   if (!textures_.Find(slot) || !out) return false;
   glBindTexture(GL_TEXTURE_2D, glTextures_[slot]);
-  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  UsePlainPixelTransfers(4);
   glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, out);
   CheckGlErrors("ReadTextureLevel0");
   return true;
 }
 
 int OpenGlDevice::TextureSize(int slot) const {
-  const TextureTable::Slot* s = textures_.Find(slot);
-  return s ? s->size : 0;
+  return textures_.SizeOf(slot);
 }
 
 TextureType OpenGlDevice::GetTextureType(int slot) const {
-  const TextureTable::Slot* s = textures_.Find(slot);
-  return s ? s->type : TextureType::kNormal;
+  return textures_.TypeOf(slot);
 }
 
 bool OpenGlDevice::SetTexture(int stage, int slot) {
@@ -268,6 +250,13 @@ bool OpenGlDevice::SetViewport(const Viewport& viewport) {
 void OpenGlDevice::BindBackBuffer() {
   glBindFramebuffer(GL_FRAMEBUFFER, backBuffer_);
   const Viewport& v = state_.viewport;
+  // GL state the device does not manage but relies on, put back in case other code in the same
+  // context (the editor's widgets) changed it. Direct3D does not dither by default.
+  for (GLenum cap : {GL_DITHER, GL_STENCIL_TEST, GL_POLYGON_OFFSET_FILL, GL_POLYGON_OFFSET_LINE,
+                     GL_SAMPLE_ALPHA_TO_COVERAGE, GL_RASTERIZER_DISCARD, GL_COLOR_LOGIC_OP,
+                     GL_FRAMEBUFFER_SRGB, GL_MULTISAMPLE}) {
+    glDisable(cap);
+  }
   // The framebuffer's rows are stored top first, so rows count as in Direct3D.
   glViewport(GLint(v.x), GLint(v.y), GLsizei(v.width), GLsizei(v.height));
   glDepthRange(v.minZ, v.maxZ);
@@ -391,25 +380,6 @@ void OpenGlDevice::BindStageTextures() {
   glActiveTexture(GL_TEXTURE0);
 }
 
-GLint OpenGlDevice::StreamVertices(const void* data, size_t bytes, size_t stride) {
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  size_t offset = (vertexOffset_ + stride - 1) / stride * stride;
-  if (offset + bytes > vertexCapacity_) {
-    // Start a fresh buffer store; the driver keeps the old one alive for draws in flight.
-    vertexCapacity_ = std::max(vertexCapacity_, bytes);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCapacity_), nullptr, GL_STREAM_DRAW);
-    offset = 0;
-  }
-  void* dst =
-      glMapBufferRange(GL_ARRAY_BUFFER, GLintptr(offset), GLsizeiptr(bytes),
-                       GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
-  if (!dst) return -1;
-  std::memcpy(dst, data, bytes);
-  glUnmapBuffer(GL_ARRAY_BUFFER);
-  vertexOffset_ = offset + bytes;
-  return GLint(offset / stride);
-}
-
 bool OpenGlDevice::Draw(PrimitiveType type, int primitiveCount, const MeshVertex* vertices) {
   return DrawVertices(type, primitiveCount, vertices, true);
 }
@@ -424,10 +394,6 @@ bool OpenGlDevice::DrawVertices(PrimitiveType type, int primitiveCount, const vo
   if (count < 0 || !inScene_) return false;
   if (count == 0) return true;
   if (!vertices) return false;
-  const size_t stride = mesh ? sizeof(MeshVertex) : sizeof(PositionVertex);
-  const GLint first = StreamVertices(vertices, size_t(count) * stride, stride);
-  if (first < 0) return false;
-
   ApplyRasterState();
   BindStageTextures();
   if (effects_.activePass() >= 0) {
@@ -445,7 +411,7 @@ bool OpenGlDevice::DrawVertices(PrimitiveType type, int primitiveCount, const vo
     }
     if (p.alphaRef >= 0) glUniform1i(p.alphaRef, GLint(state_.alphaRef));
   } else {
-    glUseProgram(fixedProgram_);
+    glUseProgram(state_.shadeMode == kShadeFlat ? flatProgram_ : gouraudProgram_);
     const FixedFunctionBlock block = PackFixedFunction(state_, mesh);
     glBindBufferBase(GL_UNIFORM_BUFFER, kFixedFunctionBinding, fixedBlock_);
     if (!blockValid_ || std::memcmp(&block, &lastBlock_, sizeof(block)) != 0) {
@@ -454,7 +420,8 @@ bool OpenGlDevice::DrawVertices(PrimitiveType type, int primitiveCount, const vo
       blockValid_ = true;
     }
   }
-  glBindVertexArray(mesh ? meshVao_ : positionVao_);
+  const GLint first = vertices_.Upload(vertices, size_t(count), mesh);
+  if (first < 0) return false;
   if (!mesh) {
     // Attributes a position-only vertex lacks: no normal, white, coordinates (0, 0).
     glVertexAttrib3f(kAttribNormal, 0, 0, 0);
@@ -473,7 +440,7 @@ bool OpenGlDevice::ReadBackBuffer(const Rect& area, uint8_t* out) {
   if (!out || !IsBackBufferArea(area)) return false;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, backBuffer_);
   glReadBuffer(GL_COLOR_ATTACHMENT0);
-  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  UsePlainPixelTransfers(4);
   glReadPixels(area.left, area.top, area.right - area.left, area.bottom - area.top, GL_BGRA,
                GL_UNSIGNED_BYTE, out);
   CheckGlErrors("ReadBackBuffer");
@@ -563,15 +530,21 @@ bool OpenGlDevice::SetEffectTechnique(int handle, std::string_view name) {
   return effects_.SetTechnique(handle, name);
 }
 
-int OpenGlDevice::BeginEffect(int handle) { return effects_.Begin(handle); }
+int OpenGlDevice::BeginEffect(int handle) {
+  return effects_.Begin(handle);
+}
 
 bool OpenGlDevice::BeginEffectPass(int handle, int pass) {
   return effects_.BeginPass(handle, pass);
 }
 
-void OpenGlDevice::EndEffectPass(int handle) { effects_.EndPass(handle); }
+void OpenGlDevice::EndEffectPass(int handle) {
+  effects_.EndPass(handle);
+}
 
-void OpenGlDevice::EndEffect(int handle) { effects_.End(handle); }
+void OpenGlDevice::EndEffect(int handle) {
+  effects_.End(handle);
+}
 
 // --- Text ----------------------------------------------------------------------------------------
 

@@ -15,6 +15,7 @@
 #include "platform/gfx/effect_table.h"
 #include "platform/gfx/fixed_function_block.h"
 #include "platform/gfx/gl_text.h"
+#include "platform/gfx/gl_vertex_stream.h"
 #include "platform/gfx/texture_table.h"
 
 namespace quob::gfx {
@@ -95,8 +96,6 @@ class OpenGlDevice final : public Device {
   OpenGlDevice();
   bool Init(const DeviceOptions& options, std::string* error);
   bool DrawVertices(PrimitiveType type, int primitiveCount, const void* vertices, bool mesh);
-  // Uploads `bytes` into the streaming vertex buffer; the index of the first vertex.
-  GLint StreamVertices(const void* data, size_t bytes, size_t stride);
   void BindBackBuffer();
   void ApplyRasterState();
   void BindStageTextures();
@@ -107,9 +106,9 @@ class OpenGlDevice final : public Device {
   std::array<GLuint, kTextureSlots> glTextures_{};
   std::array<GLuint, kTextureStages> samplers_{};
   GLuint backBuffer_ = 0, colorTexture_ = 0, depthBuffer_ = 0, copyFramebuffer_ = 0;
-  GLuint fixedProgram_ = 0, fixedBlock_ = 0, presentProgram_ = 0;
-  GLuint meshVao_ = 0, positionVao_ = 0, emptyVao_ = 0, vertexBuffer_ = 0;
-  size_t vertexCapacity_ = 0, vertexOffset_ = 0;
+  GLuint gouraudProgram_ = 0, flatProgram_ = 0, fixedBlock_ = 0, presentProgram_ = 0;
+  GLuint emptyVao_ = 0;
+  GlVertexStream vertices_;
   FixedFunctionBlock lastBlock_{};
   bool blockValid_ = false;
   bool inScene_ = false;

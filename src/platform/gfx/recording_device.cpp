@@ -19,7 +19,8 @@ std::string Text(const Matrix& m) {
 }
 
 std::string Text(const ColorValue& c) {
-  return "(" + FloatText(c.r) + " " + FloatText(c.g) + " " + FloatText(c.b) + " " + FloatText(c.a) + ")";
+  return "(" + FloatText(c.r) + " " + FloatText(c.g) + " " + FloatText(c.b) + " " + FloatText(c.a) +
+         ")";
 }
 
 std::string Text(const Vector3& v) {
@@ -77,13 +78,11 @@ bool RecordingDevice::ReadTextureLevel0(int slot, uint8_t* out) {
 }
 
 int RecordingDevice::TextureSize(int slot) const {
-  const TextureTable::Slot* s = textures_.Find(slot);
-  return s ? s->size : 0;
+  return textures_.SizeOf(slot);
 }
 
 TextureType RecordingDevice::GetTextureType(int slot) const {
-  const TextureTable::Slot* s = textures_.Find(slot);
-  return s ? s->type : TextureType::kNormal;
+  return textures_.TypeOf(slot);
 }
 
 bool RecordingDevice::SetTexture(int stage, int slot) {
@@ -154,13 +153,13 @@ bool RecordingDevice::SetSamplerState(int sampler, SamplerState state, uint32_t 
 
 bool RecordingDevice::SetLight(int index, const Light& l) {
   std::string text = "SetLight(" + std::to_string(index) + ", ";
-  text += l.type == LightType::kPoint ? "POINT" : l.type == LightType::kDirectional
-                                                      ? "DIRECTIONAL"
-                                                      : std::to_string(uint32_t(l.type));
+  text += l.type == LightType::kPoint         ? "POINT"
+          : l.type == LightType::kDirectional ? "DIRECTIONAL"
+                                              : std::to_string(uint32_t(l.type));
   text += ", diffuse " + Text(l.diffuse) + ", specular " + Text(l.specular) + ", ambient " +
-          Text(l.ambient) + ", position " + Text(l.position) + ", direction " +
-          Text(l.direction) + ", range " + FloatText(l.range) + ", falloff " + FloatText(l.falloff) +
-          ", attenuation " + FloatText(l.attenuation0) + " " + FloatText(l.attenuation1) + " " +
+          Text(l.ambient) + ", position " + Text(l.position) + ", direction " + Text(l.direction) +
+          ", range " + FloatText(l.range) + ", falloff " + FloatText(l.falloff) + ", attenuation " +
+          FloatText(l.attenuation0) + " " + FloatText(l.attenuation1) + " " +
           FloatText(l.attenuation2) + ")";
   return Log(std::move(text), gfx::SetLight(state_, index, l));
 }
@@ -172,8 +171,8 @@ bool RecordingDevice::LightEnable(int index, bool enable) {
 
 bool RecordingDevice::SetMaterial(const Material& m) {
   return Log("SetMaterial(diffuse " + Text(m.diffuse) + ", ambient " + Text(m.ambient) +
-                 ", specular " + Text(m.specular) + ", emissive " + Text(m.emissive) +
-                 ", power " + FloatText(m.power) + ")",
+                 ", specular " + Text(m.specular) + ", emissive " + Text(m.emissive) + ", power " +
+                 FloatText(m.power) + ")",
              gfx::SetMaterial(state_, m));
 }
 
@@ -205,8 +204,7 @@ bool RecordingDevice::Draw(PrimitiveType type, int primitiveCount, const MeshVer
   return RecordDraw(type, primitiveCount, vertices, "mesh");
 }
 
-bool RecordingDevice::Draw(PrimitiveType type, int primitiveCount,
-                           const PositionVertex* vertices) {
+bool RecordingDevice::Draw(PrimitiveType type, int primitiveCount, const PositionVertex* vertices) {
   return RecordDraw(type, primitiveCount, vertices, "positions");
 }
 
@@ -257,9 +255,9 @@ void RecordingDevice::ReleaseEffect(int handle) {
 }
 
 bool RecordingDevice::SetEffectMatrix(int handle, std::string_view name, const Matrix& m) {
-  return Log("SetEffectMatrix(" + std::to_string(handle) + ", " + std::string(name) + ", " +
-                 Text(m) + ")",
-             effects_.SetMatrix(handle, name, m));
+  return Log(
+      "SetEffectMatrix(" + std::to_string(handle) + ", " + std::string(name) + ", " + Text(m) + ")",
+      effects_.SetMatrix(handle, name, m));
 }
 
 bool RecordingDevice::SetEffectTechnique(int handle, std::string_view name) {

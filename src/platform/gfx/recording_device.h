@@ -25,10 +25,10 @@ class RecordingDevice final : public Device {
   struct DrawRecord {
     PrimitiveType type = PrimitiveType::kTriangleList;
     int primitiveCount = 0;
-    std::vector<MeshVertex> meshVertices;       // a draw of mesh vertices
-    std::vector<PositionVertex> positions;      // a draw of position-only vertices
+    std::vector<MeshVertex> meshVertices;   // a draw of mesh vertices
+    std::vector<PositionVertex> positions;  // a draw of position-only vertices
     DeviceState state;
-    int effect = -1;      // running effect and pass, -1 when none
+    int effect = -1;  // running effect and pass, -1 when none
     int effectPass = -1;
   };
 

@@ -31,13 +31,18 @@ void FromDirect3DClipSpace(vec2 pixelOffset) {
 }
 )";
 
+// Flat shading keeps the colours of a triangle's first vertex (see glProvokingVertex).
+std::string Header(bool flat) {
+  return std::string("#version 330 core\n#define SHADING ") + (flat ? "flat" : "smooth") + "\n";
+}
+
 const char* const kFixedFunctionBlock = R"(
 struct LightBlock {
   vec4 diffuse;
   vec4 specular;
   vec4 ambient;
   vec4 position;   // camera space; w: 1 point, 3 directional
-  vec4 direction;  // camera space, the way the light travels
+  vec4 direction;  // camera space, unit length, towards the light
   vec4 params;     // range, attenuation 0, 1, 2
 };
 struct StageBlock {
@@ -58,7 +63,7 @@ layout(std140, row_major) uniform FixedFunction {
   vec4 FogColor;
   vec4 Params;       // fog start, fog end, specular power
   vec4 PixelOffset;  // clip-space shift per unit of w
-  ivec4 Switches;    // lighting, specular enable, normalize normals, flat shading
+  ivec4 Switches;    // lighting, specular enable, normalize normals
   ivec4 Sources;     // diffuse source, specular source, vertex has colour, vertex has normal
   ivec4 Tests;       // alpha function, alpha reference, fog on, light count
   LightBlock Lights[8];
@@ -68,34 +73,26 @@ layout(std140, row_major) uniform FixedFunction {
 
 }  // namespace
 
-std::string FixedFunctionVertexSource() {
-  return std::string("#version 330 core\n") + kFixedFunctionBlock + kClipSpaceConversion + R"(
+std::string FixedFunctionVertexSource(bool flat) {
+  return Header(flat) + kFixedFunctionBlock + kClipSpaceConversion + R"(
 layout(location = 0) in vec3 Position;
 layout(location = 1) in vec3 Normal;
 layout(location = 2) in vec4 Diffuse;
 layout(location = 3) in vec2 TexCoord;
 
-out vec4 vDiffuse;
-out vec4 vSpecular;
-flat out vec4 vDiffuseFlat;
-flat out vec4 vSpecularFlat;
+SHADING out vec4 vDiffuse;
+SHADING out vec4 vSpecular;
 out vec2 vTex0;
 out vec2 vTex1;
 out vec2 vTex2;
 out float vFog;
 
-// Direct3D's camera space looks along +z; the reflection is that of the ray from the eye.
-vec2 StageCoord(int s, vec3 P, vec3 N) {
-  int set = Stages[s].args.z;
+// The coordinates of stage s: set 0 as given (other sets do not exist), or generated.
+vec2 StageCoord(int s, vec2 reflection, vec2 sphere) {
   int mode = Stages[s].args.w;
-  if (mode == 0) return set == 0 && Sources.w != 0 ? TexCoord : vec2(0.0);
-  vec3 I = dot(P, P) > 0.0 ? normalize(P) : vec3(0.0, 0.0, 1.0);
-  vec3 n = dot(N, N) > 0.0 ? normalize(N) : vec3(0.0);
-  vec3 R = I - 2.0 * dot(n, I) * n;
-  if (mode == 3) return R.xy;
-  // Sphere map: the direction straight back at the viewer lands in the centre.
-  float m = 2.0 * sqrt(R.x * R.x + R.y * R.y + (R.z - 1.0) * (R.z - 1.0));
-  return m > 0.0 ? vec2(R.x / m + 0.5, 0.5 - R.y / m) : vec2(0.5);
+  if (mode == 3) return reflection;
+  if (mode == 4) return sphere;
+  return Stages[s].args.z == 0 && Sources.w != 0 ? TexCoord : vec2(0.0);
 }
 
 void main() {
@@ -128,7 +125,7 @@ void main() {
         vec4 p = Lights[i].params;
         atten = 1.0 / (p.y + p.z * d + p.w * d * d);
       } else {
-        L = -normalize(Lights[i].direction.xyz);
+        L = Lights[i].direction.xyz;
       }
       ambientSum += atten * Lights[i].ambient.rgb;
       float NdotL = dot(N, L);
@@ -151,13 +148,18 @@ void main() {
   diffuse = clamp(diffuse, 0.0, 1.0);
   specular = clamp(specular, 0.0, 1.0);
   vDiffuse = diffuse;
-  vDiffuseFlat = diffuse;
   vSpecular = specular;
-  vSpecularFlat = specular;
 
-  vTex0 = StageCoord(0, P, N);
-  vTex1 = StageCoord(1, P, N);
-  vTex2 = StageCoord(2, P, N);
+  // Direct3D's camera space looks along +z; the reflection is that of the ray from the eye. In
+  // the sphere map the direction straight back at the viewer lands in the centre.
+  vec3 I = dot(P, P) > 0.0 ? normalize(P) : vec3(0.0, 0.0, 1.0);
+  vec3 n = dot(N, N) > 0.0 ? normalize(N) : vec3(0.0);
+  vec3 R = I - 2.0 * dot(n, I) * n;
+  float m = 2.0 * sqrt(R.x * R.x + R.y * R.y + (R.z - 1.0) * (R.z - 1.0));
+  vec2 sphere = m > 0.0 ? vec2(R.x / m + 0.5, 0.5 - R.y / m) : vec2(0.5);
+  vTex0 = StageCoord(0, R.xy, sphere);
+  vTex1 = StageCoord(1, R.xy, sphere);
+  vTex2 = StageCoord(2, R.xy, sphere);
 
   // Linear vertex fog on the camera-space depth: 1 up to the start, 0 from the end on.
   float start = Params.x;
@@ -171,16 +173,14 @@ void main() {
 )";
 }
 
-std::string FixedFunctionFragmentSource() {
-  return std::string("#version 330 core\n") + kFixedFunctionBlock + kAlphaTest + R"(
+std::string FixedFunctionFragmentSource(bool flat) {
+  return Header(flat) + kFixedFunctionBlock + kAlphaTest + R"(
 uniform sampler2D Texture0;
 uniform sampler2D Texture1;
 uniform sampler2D Texture2;
 
-in vec4 vDiffuse;
-in vec4 vSpecular;
-flat in vec4 vDiffuseFlat;
-flat in vec4 vSpecularFlat;
+SHADING in vec4 vDiffuse;
+SHADING in vec4 vSpecular;
 in vec2 vTex0;
 in vec2 vTex1;
 in vec2 vTex2;
@@ -232,9 +232,8 @@ vec2 BumpOffset(int s, vec4 texel) {
 }
 
 void main() {
-  bool flatShading = Switches.w != 0;
-  vec4 diffuse = flatShading ? vDiffuseFlat : vDiffuse;
-  vec4 specular = flatShading ? vSpecularFlat : vSpecular;
+  vec4 diffuse = vDiffuse;
+  vec4 specular = vSpecular;
 
   // All lookups in uniform control flow, each stage's coordinates shifted by the bump stage
   // before it.

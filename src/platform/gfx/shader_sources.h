@@ -19,8 +19,9 @@ constexpr unsigned kFixedFunctionBinding = 0;
 
 // The program that does what Direct3D's fixed-function pipeline does: transform, lighting,
 // texture coordinate generation, fog, the texture stage cascade, specular add and alpha test.
-std::string FixedFunctionVertexSource();
-std::string FixedFunctionFragmentSource();
+// `flat`: the variant for flat shading (the colours of a triangle's first vertex).
+std::string FixedFunctionVertexSource(bool flat);
+std::string FixedFunctionFragmentSource(bool flat);
 
 // Text: glyph quads in back-buffer pixels, coverage from a one-channel atlas.
 extern const char* const kTextVertexShader;

@@ -34,6 +34,12 @@ class TextureTable {
   // True when the slot was locked (the caller then uploads its copy).
   bool Unlock(int slot);
 
+  // Size (0 for a bad or empty slot) and type of a slot's texture.
+  int SizeOf(int slot) const { return Find(slot) ? Find(slot)->size : 0; }
+  TextureType TypeOf(int slot) const {
+    return Find(slot) ? Find(slot)->type : TextureType::kNormal;
+  }
+
   const Slot* Find(int slot) const {
     return IsSlot(slot) && slots_[slot].size ? &slots_[slot] : nullptr;
   }

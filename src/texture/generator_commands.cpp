@@ -1,9 +1,404 @@
-// The generators: Cells, Plasm, ChessField, Mandelbrot, Julia, List, Clouds, LGradient, RenderScene.
+// The generators: Cells, Plasm, ChessField, Mandelbrot, Julia, List, Clouds, LGradient,
+// RenderScene.
+//
+// They make a picture from their parameters alone and never write alpha: out keeps the alpha it
+// holds. The player regenerates these pictures from the stored integers, so every formula is
+// evaluated exactly as written: float where a value is single precision, long double where it
+// is extended, double elsewhere, in the written order. Wherever a loop is arranged for speed,
+// the comment says why each pixel still gets the same operations on the same operands.
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "texture/colour_spans.h"
 #include "texture/command_routines.h"
+#include "texture/filter_support.h"
+#include "texture/real_conversion.h"
+#include "texture/stages.h"
 
 namespace quob {
 
-void RegisterGeneratorCommands(CommandRoutines&) {}
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kDegree = kPi / 180;  // the double nearest pi/180
+
+void SetGray(uint8_t* px, uint8_t v) {
+  StorePixel(px, (LoadPixel(px) & kAlphaMask) | GrayWord(v));
+}
+
+// --- Cells ------------------------------------------------------------------------------------
+
+void Cells(ProjectState&, const CommandArgs& a) {
+  const int s = a.size;
+  const int64_t radius = int64_t(s) * a.p[1] / 256;
+  const int64_t c = int64_t(a.p[2]) * 256 / s;
+  const int64_t spots = a.p[3] / 8;
+  const int64_t angleStep = int64_t(a.p[0]) + 1222;
+  // The sine table t[k]; computed on demand since `spots` comes from the step and may be large.
+  auto t = [&](int64_t k) {
+    return double(radius) * std::sin(double(k * angleStep / 50) * kDegree);
+  };
+
+  FillColour(a.out, size_t(PixelCount(s)), kColourMask);
+  const int64_t rad = c > 10 ? 8160 / c : s;
+  const double rad2 = double(rad) * double(rad);
+  const double cd = double(c);
+  const double half = s / 2;
+  const double m = s - 1;
+  auto wrap = [m](double v) {
+    if (v > m) v = v - m;
+    if (v < 0) v = m + v;
+    return v;
+  };
+
+  for (int64_t j = 0; j < spots; ++j) {
+    const double x = wrap(half - t(j));      // row coordinate of the centre
+    const double y = wrap(half - t(j + 4));  // column coordinate
+    const int64_t rowEnd = ClampInt(TruncToInt64(x + double(rad)), 0, s);
+    for (int64_t i = ClampInt(TruncToInt64(x - double(rad)), 0, s); i < rowEnd; ++i) {
+      const double dx = (double(i) - x) + 1;
+      const double dx2 = dx * dx;
+      const int64_t h = TruncToInt64(std::sqrt(rad2 - dx2));
+      const int64_t c0 = ClampInt(TruncToInt64(y - double(h)) + 1, 0, s);
+      const int64_t c1 = std::min<int64_t>(s - 1, ClampInt(TruncToInt64(y + double(h)), 0, s));
+      uint8_t* row = a.out + i * s * 4;
+      for (int64_t col = c0; col <= c1; ++col) {
+        const double dy = double(col) - y;
+        const int64_t d = TruncToInt64(std::sqrt(dy * dy + dx2) * cd);
+        const uint8_t v = uint8_t(((d & 0xFFFF) >> 5) & 0xFF);
+        uint8_t* px = row + col * 4;
+        if (v < px[0]) SetGray(px, v);
+      }
+    }
+  }
+}
+
+// --- Plasm ------------------------------------------------------------------------------------
+
+void Plasm(ProjectState&, const CommandArgs& a) {
+  const int s = a.size;
+  const float fa = float(a.p[0] * 0.015625);
+  const float fc = float(a.p[2] * 0.015625);
+  const double w = 2 * kPi / s;
+  // v = round(127 + 63.5 sin(row wave) + 63.5 sin(column wave)), summed left to right: the
+  // first sum depends on the row only and the second term on the column only, so both are
+  // computed once per row and per column; each pixel still adds the same two doubles.
+  double columnTerm[1024];
+  for (int col = 0; col < s; ++col) {
+    columnTerm[col] = 63.5 * std::sin(w * (double(fa) * double(s - col) + double(a.p[1])));
+  }
+  for (int r = 0; r < s; ++r) {
+    const double rowTerm = 127 + 63.5 * std::sin(w * (double(fc) * double(s - r) + double(a.p[3])));
+    uint8_t* px = a.out + size_t(r) * s * 4;
+    for (int col = 0; col < s; ++col, px += 4) {
+      // The sum lies in 0.5 .. 253.5; lrint rounds to nearest, ties to even.
+      SetGray(px, uint8_t(std::lrint(rowTerm + columnTerm[col])));
+    }
+  }
+}
+
+// --- ChessField -------------------------------------------------------------------------------
+
+void ChessField(ProjectState&, const CommandArgs& a) {
+  const int s = a.size;
+  const int64_t cw = ClampInt((int64_t(a.p[0]) + 1) * s / 256, 1, s);
+  const int64_t ch = ClampInt((int64_t(a.p[1]) + 1) * s / 256, 1, s);
+  // c / cw + r / ch is odd exactly when the parities of the two quotients differ: one row of
+  // column colours, flipped on the rows whose quotient is odd.
+  uint32_t columns[1024];
+  for (int col = 0; col < s; ++col) columns[col] = (col / cw) % 2 ? kColourMask : 0;
+  for (int r = 0; r < s; ++r) {
+    FillColours(a.out + size_t(r) * s * 4, columns, size_t(s), (r / ch) % 2 ? kColourMask : 0);
+  }
+}
+
+// --- Mandelbrot -------------------------------------------------------------------------------
+
+// Parameter scaling of the fractal: value x 10 x 0.000125.
+double FractalScale(int32_t v) {
+  return double(int64_t(v) * 10) * 0.000125;
+}
+
+uint8_t MandelbrotCount(float cr, double ci) {
+  float zx = cr;
+  long double zy = ci;
+  for (int n = 0; n < 256; ++n) {
+    const long double zx2 = static_cast<long double>(zx) * zx;
+    if (zx2 + zy * zy > 16) return uint8_t(n);
+    const long double nextZy = 2.0L * zx * zy + ci;
+    zx = float(zx2 - zy * zy + cr);
+    zy = nextZy;
+  }
+  return 255;
+}
+
+void Mandelbrot(ProjectState&, const CommandArgs& a) {
+  const int s = a.size;
+  const float x0 = float(FractalScale(a.p[0]) - 0.777);
+  const double y0 = FractalScale(a.p[2]) - 0.777;
+  const float sx = float(FractalScale(a.p[1]) / s);
+  const float sy = float(FractalScale(a.p[3]) / s);
+  double ci = y0;
+  for (int r = 0; r < s; ++r) {
+    uint8_t* px = a.out + size_t(r) * s * 4;
+    float cr = x0;
+    for (int col = 0; col < s; ++col, px += 4) {
+      SetGray(px, MandelbrotCount(cr, ci));
+      cr = cr + sx;
+    }
+    ci = ci + double(sy);
+  }
+}
+
+// --- Julia ------------------------------------------------------------------------------------
+
+void Julia(ProjectState&, const CommandArgs& a) {
+  const int s = a.size;
+  const float cx = float(-double(a.p[0]) / 400);
+  const float cy = float(-double(a.p[1]) / 400);
+  constexpr double kOneOver120 = double(1.0f / 120);  // 0.008333333767950535
+  for (int r = 0; r < s; ++r) {
+    uint8_t* px = a.out + size_t(r) * s * 4;
+    for (int col = 0; col < s; ++col, px += 4) {
+      float x = float(col) / float(s);
+      float y = float(r) / float(s);
+      double count = 120.0;
+      double m = 1;
+      while (m < 4) {
+        const double x2 = double(x) * x;
+        const double y2 = double(y) * y;
+        m = x2 + y2;
+        const float nx = float(x2 - y2 + cx);
+        const float ny = float(2.0 * x * y + cy);
+        x = nx;
+        y = ny;
+        count = count - 1;
+        if (count <= 0) break;
+      }
+      const int64_t v = TruncToInt64(count * kOneOver120 * 255);
+      SetGray(px, uint8_t(ClampInt(255 - v, 0, 255)));
+    }
+  }
+}
+
+// --- List -------------------------------------------------------------------------------------
+
+struct AffineMap {
+  double a, b, c, d, e;
+};
+
+void List(ProjectState& state, const CommandArgs& a) {
+  const int s = a.size;
+  CopyAlphaOnly(a.prev, a.out, size_t(PixelCount(s)));
+  CrtRandom& random = state.textures.random;
+  random.Seed(0);
+  const double k1 = double(113 * s / 256), k2 = double(24 * s / 256);
+  const double k3 = double(27 * s / 256), k4 = double(18 * s / 256);
+
+  AffineMap stem{0, 0, 0, 0.16, 0};
+  AffineMap main{0.85, 0.04, -0.04, 0.85, 1.6};
+  AffineMap left{0.2, -0.26, 0.23, 0.22, 1.6};
+  AffineMap right{-0.15, 0.28, 0.26, 0.24, 0.44};
+  auto param = [&](int k) { return (double(a.p[k + 1]) - 128) / 128; };  // P1 .. P5
+  const double p1 = param(1), p2 = param(2), p3 = param(3), p4 = param(4), p5 = param(5);
+  switch (a.p[0]) {
+    case 0:
+      main = {p1, p2, p3, p4, (double(a.p[6]) - 128) / 64};
+      break;
+    case 1:
+      left = {p1, p2, p3, p4, p5};
+      right = {-p1, -p2, p3, p4, -p5};
+      break;
+    case 2:
+      stem = {p1, p2, p3, p4, p5};
+      break;
+    default:
+      break;
+  }
+
+  const int64_t steps = int64_t(a.p[1]) * 1000 - 1;
+  double u = 0, v = 0;
+  for (int64_t i = 0; i < steps; ++i) {
+    const double q = random.Next() / 32768.0;
+    const AffineMap& f = q <= 0.1 ? stem : q <= 0.86 ? main : q <= 0.93 ? left : right;
+    const double nu = f.a * u + f.b * v;
+    const double nv = f.c * u + f.d * v + f.e;
+    u = nu;
+    v = nv;
+    const int64_t col = TruncToInt64(k3 * u + k1);
+    const int64_t row = TruncToInt64(k4 * v + k2);
+    if (col > 0 && col < s && row > 0 && row < s) {
+      uint8_t* px = a.out + (row * s + col) * 4;
+      px[0] = px[1] = px[2] = 255;
+    }
+  }
+}
+
+// --- Clouds -----------------------------------------------------------------------------------
+
+// Where one octave samples the noise table along one axis: the integer part of the coordinate
+// and its fraction in units of 2^-23.
+struct NoiseTap {
+  int64_t cell;
+  uint32_t frac;
+};
+
+constexpr uint32_t kFracOne = uint32_t{1} << 23;
+
+// Coordinate of pixel index i of one axis for octave f: (i - half) / div + half + f, rounded to
+// single precision. The result is at least 1 (the first term is at least -half, div being at
+// least 1), so its spacing is at least 2^-23 and its fraction X - trunc X is an exact multiple
+// of 2^-23 below 1.
+NoiseTap TapAt(int i, int half, double div, double f) {
+  const float x = float(double(i - half) / div + half + f);
+  const int64_t cell = TruncToInt64(x);
+  // x - trunc x is exact in float; from 2^24 on every float is a whole number.
+  const uint32_t frac = x < 16777216.0f ? uint32_t(double(x - float(cell)) * kFracOne) : 0;
+  return {cell, frac};
+}
+
+// n0 (1 - fx) + n1 fx truncated, with fx = frac / 2^23. In double precision both products and
+// their sum are exact (8-bit by 23-bit operands, a common unit of 2^-23), so the truncated
+// value equals this integer division of the same exact sum.
+inline uint32_t Blend(uint32_t n0, uint32_t n1, uint32_t frac) {
+  return (n0 * (kFracOne - frac) + n1 * frac) >> 23;
+}
+
+void Clouds(ProjectState& state, const CommandArgs& a) {
+  const int s = a.size;
+  const size_t pixels = size_t(PixelCount(s));
+  CopyAlphaOnly(a.prev, a.out, pixels);
+  const int64_t sc = 2 * int64_t(a.p[0]) + 16;
+  CrtRandom& random = state.textures.random;
+  random.Seed(a.p[1] == 1 ? 255u : uint32_t(a.p[1]));
+
+  uint8_t* noise = AuxMemory(state);
+  const int64_t tableSize = (int64_t(s) + 256) * (int64_t(s) + 256);
+  for (int64_t i = 0; i < tableSize; ++i) noise[i] = uint8_t((random.Next() + 47) % 256);
+
+  const double layers = a.p[2];
+  if (layers <= 1) return;  // every pixel gray 0, which the colour bytes already are
+
+  // The octaves f = 1, 2, 4, ... while f < L. Each pixel's coordinates depend on its column
+  // (X) or its row (Y) and the octave only, so the taps are computed once per column and per
+  // row; (g (f + 2)) / L depends on g (0 .. 255) and the octave only, so it is tabulated. The
+  // pixel then adds the same doubles in the same order as the written formula.
+  struct Octave {
+    double term[256];
+  };
+  constexpr int kMaxOctaves = 32;  // f doubles from 1 while below L <= 2^31
+  Octave* octaves = reinterpret_cast<Octave*>(noise + tableSize + (-tableSize & 7));
+  NoiseTap* taps = reinterpret_cast<NoiseTap*>(octaves + kMaxOctaves);  // [octave][axis i]
+  int count = 0;
+  bool inTable = true;
+  const int half = s / 2;
+  for (double f = 1; f < layers; f = 2 * f, ++count) {  // L > 1 here, so f = 1 always runs
+    const double div = std::max(1.0, f * double(sc) / layers);
+    for (int g = 0; g < 256; ++g) octaves[count].term[g] = g * (f + 2) / layers;
+    NoiseTap* t = taps + size_t(count) * s;
+    int64_t maxCell = 0;
+    for (int i = 0; i < s; ++i) {
+      t[i] = TapAt(i, half, div, f);
+      maxCell = std::max(maxCell, t[i].cell);
+    }
+    // The highest index read is (maxCell + 1) S + maxCell + 1. Octaves of more than 256 layers
+    // reach past the table, which holds nothing there; such reads give 0.
+    if (maxCell >= tableSize || (maxCell + 1) * s + maxCell + 1 >= tableSize) inTable = false;
+  }
+
+  auto noiseAt = [&](int64_t cellY, int64_t cellX) -> uint32_t {
+    if (inTable) return noise[cellY * s + cellX];
+    if (cellX >= tableSize || cellY >= tableSize) return 0;
+    const int64_t index = cellY * s + cellX;
+    return index < tableSize ? noise[index] : 0;
+  };
+  for (int r = 0; r < s; ++r) {
+    uint8_t* px = a.out + size_t(r) * s * 4;
+    for (int col = 0; col < s; ++col, px += 4) {
+      double sum = 0;
+      for (int o = 0; o < count; ++o) {
+        const NoiseTap& tx = taps[size_t(o) * s + col];
+        const NoiseTap& ty = taps[size_t(o) * s + r];
+        const uint32_t top =
+            Blend(noiseAt(ty.cell, tx.cell), noiseAt(ty.cell, tx.cell + 1), tx.frac);
+        const uint32_t bottom =
+            Blend(noiseAt(ty.cell + 1, tx.cell), noiseAt(ty.cell + 1, tx.cell + 1), tx.frac);
+        sum = sum + octaves[o].term[Blend(top, bottom, ty.frac)];
+      }
+      SetGray(px, uint8_t(std::min<int64_t>(255, TruncToInt64(sum))));
+    }
+  }
+}
+
+// --- LGradient --------------------------------------------------------------------------------
+
+void LGradient(ProjectState&, const CommandArgs& a) {
+  const int s = a.size;
+  for (int r = 0; r < s; ++r) {
+    const double t = double(r) / s;
+    auto blend = [t](int32_t c1, int32_t c2) {
+      return LowByte(TruncToInt64(c2 * (1 - t) + c1 * t));
+    };
+    const uint32_t colour =
+        ColourWord(blend(a.p[2], a.p[5]), blend(a.p[1], a.p[4]), blend(a.p[0], a.p[3]));
+    FillColour(a.out + size_t(r) * s * 4, size_t(s), colour);
+  }
+}
+
+// --- RenderScene ------------------------------------------------------------------------------
+
+void RenderScene(ProjectState& state, const CommandArgs& a) {
+  const int sceneId = a.p[0];
+  const int camId = a.p[1];
+  // Only the scenes of the store are drawn (ids 64 .. 127 are refused like 128 and above). A
+  // capture asked for while a capture frame is being drawn (a "calc texture" object whose
+  // program renders a scene) would start the frame again from inside itself; it is refused.
+  if (sceneId < 0 || sceneId >= kSceneCapacity || state.flags.captureActive) return;
+
+  const uint8_t savedScene = state.scenes.currentScene;
+  const CameraSlot savedCamera = state.cameras.current;
+  const int32_t savedSlot = state.cameras.currentSlot;
+  state.render.captureTexture = state.textures.currentTexture;
+  state.scenes.currentScene = uint8_t(sceneId);
+  // A camera number outside the store keeps the current camera.
+  if (camId >= 0 && camId < kStoredCameras) {
+    state.cameras.current = state.cameras.stored[camId];
+    state.cameras.currentSlot = camId;
+  }
+  state.flags.captureActive = 1;
+  const int32_t savedPresentation = state.render.presentationMode;
+  state.render.presentationMode = 1;
+  state.services.frontend->Redraw();
+  state.render.presentationMode = savedPresentation;
+
+  // The capture holds S x S pixels, already turned to bottom-up rows; a buffer too small for
+  // the size has not received one.
+  const size_t pixels = size_t(PixelCount(a.size));
+  if (state.buffers.captureBuffer.size() >= pixels * 4) {
+    CopyColourBytes(state.buffers.captureBuffer.data(), a.out, pixels);
+  }
+
+  state.cameras.current = savedCamera;
+  state.scenes.currentScene = savedScene;
+  state.cameras.currentSlot = savedSlot;
+  state.flags.captureActive = 0;
+}
+
+}  // namespace
+
+void RegisterGeneratorCommands(CommandRoutines& r) {
+  r.byRow[kRowCells] = Cells;
+  r.byRow[kRowPlasm] = Plasm;
+  r.byRow[kRowChessField] = ChessField;
+  r.byRow[kRowMandelbrot] = Mandelbrot;
+  r.byRow[kRowJulia] = Julia;
+  r.byRow[kRowList] = List;
+  r.byRow[kRowClouds] = Clouds;
+  r.byRow[kRowLGradient] = LGradient;
+  r.byRow[kRowRenderScene] = RenderScene;
+}
 
 }  // namespace quob

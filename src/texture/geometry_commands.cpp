@@ -1,9 +1,223 @@
 // The geometry commands: Box, Circle, AddParticle, AddSprite, DrwTxt.
+//
+// Each starts from a copy of the previous stage (a preview or a Change re-runs the command on
+// its own earlier result, so the copy is always made) and draws on it; none writes alpha.
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "texture/colour_spans.h"
 #include "texture/command_routines.h"
+#include "texture/filter_support.h"
+#include "texture/real_conversion.h"
+#include "texture/rotor_zoom.h"
+#include "texture/stages.h"
 
 namespace quob {
 
-void RegisterGeometryCommands(CommandRoutines&) {}
+namespace {
+
+// Colour parameters r, g, b as the word of a pixel's colour bytes.
+uint32_t ParamColour(int32_t r, int32_t g, int32_t b) {
+  return ColourWord(LowByte(b), LowByte(g), LowByte(r));
+}
+
+// Columns [c0, c1) of row `row` get `colour`; the span is clipped to the picture.
+void FillRowSpan(uint8_t* picture, int size, int64_t row, int64_t c0, int64_t c1, uint32_t colour) {
+  c0 = std::max<int64_t>(c0, 0);
+  c1 = std::min<int64_t>(c1, size);
+  if (row < 0 || row >= size || c0 >= c1) return;
+  FillColour(picture + (row * size + c0) * 4, size_t(c1 - c0), colour);
+}
+
+// --- Box --------------------------------------------------------------------------------------
+
+void Box(ProjectState&, const CommandArgs& a) {
+  CopyPrevious(a);
+  const int64_t s = a.size;
+  const int64_t x0 = s * (int64_t(a.p[0]) - a.p[2] / 2) / 255;
+  const int64_t y0 = s * (int64_t(a.p[1]) - a.p[3] / 2) / 255;
+  const int64_t w = s * a.p[2] / 255;
+  const int64_t h = s * a.p[3] / 255;
+  const uint32_t colour = ParamColour(a.p[4], a.p[5], a.p[6]);
+  const int64_t rowEnd = std::min(y0 + h, s);
+  for (int64_t row = std::max<int64_t>(y0, 0); row < rowEnd; ++row) {
+    FillRowSpan(a.out, a.size, row, x0, x0 + w, colour);
+  }
+}
+
+// --- Circle -----------------------------------------------------------------------------------
+
+__extension__ typedef __int128 Int128;  // squares of centres and radii taken from files
+
+// The largest m >= 0 with m * m <= v (v >= 0).
+int64_t IntegerSqrt(Int128 v) {
+  int64_t m = int64_t(std::sqrt(static_cast<long double>(v)));
+  while (m > 0 && Int128(m) * m > v) --m;
+  while (Int128(m + 1) * (m + 1) <= v) ++m;
+  return m;
+}
+
+void Circle(ProjectState&, const CommandArgs& a) {
+  CopyPrevious(a);
+  const int64_t s = a.size;
+  const int64_t cx = s * a.p[0] / 255;
+  const int64_t cy = s * a.p[1] / 255;
+  const int64_t r = s * a.p[2] / 255;
+  const uint32_t colour = ParamColour(a.p[3], a.p[4], a.p[5]);
+  const int64_t colStart = std::max<int64_t>(0, cx - r), colEnd = std::min(s, cx + r);
+  const int64_t rowStart = std::max<int64_t>(0, cy - r), rowEnd = std::min(s, cy + r);
+  const Int128 r2 = Int128(r) * r;
+  for (int64_t row = rowStart; row < rowEnd; ++row) {
+    // (column - cx)^2 < R^2 - (row - cy)^2 holds exactly for |column - cx| <= m, m being the
+    // largest whole number whose square lies below that bound: the row's pixels are one span.
+    const Int128 room = r2 - Int128(row - cy) * (row - cy);
+    if (room <= 0) continue;
+    const int64_t m = IntegerSqrt(room - 1);
+    FillRowSpan(a.out, a.size, row, std::max(colStart, cx - m), std::min(colEnd, cx + m + 1),
+                colour);
+  }
+}
+
+// --- AddParticle ------------------------------------------------------------------------------
+
+void AddParticle(ProjectState&, const CommandArgs& a) {
+  CopyPrevious(a);
+  const int s = a.size;
+  const double xs = double(s) * a.p[0] / 256;
+  const double ys = double(s) * a.p[1] / 256;
+  const double rs = double(s) * a.p[5] / 256;
+  const double fade = a.p[6];
+  const double amp[3] = {double(int64_t(a.p[4]) - 128) * 1.984375,   // blue
+                         double(int64_t(a.p[3]) - 128) * 1.984375,   // green
+                         double(int64_t(a.p[2]) - 128) * 1.984375};  // red
+
+  // Where the distance reaches rs, d = rs and k = 0 x rs x fade / 1024 / (rs + 1) is a zero, so
+  // the pixel stays the copy: only the square around the centre, one pixel wider than the
+  // radius on each side (far more than the rounding of the distance), needs the formula. When
+  // rs + 1 is 0 that zero is divided by zero and every pixel takes the formula.
+  int64_t c0 = 0, c1 = s, r0 = 0, r1 = s;
+  if (rs + 1 != 0 && rs < 1e9) {
+    if (rs <= 0) return;  // d = rs everywhere
+    c0 = ClampTrunc(xs - rs - 1, 0, s), c1 = ClampTrunc(xs + rs + 2, 0, s);
+    r0 = ClampTrunc(ys - rs - 1, 0, s), r1 = ClampTrunc(ys + rs + 2, 0, s);
+  }
+  double columnSq[1024];  // (column - xs)^2, the same for every row
+  for (int64_t c = c0; c < c1; ++c) columnSq[c] = (double(c) - xs) * (double(c) - xs);
+  for (int64_t row = r0; row < r1; ++row) {
+    const double rowSq = (double(row) - ys) * (double(row) - ys);
+    const uint8_t* src = a.prev + (row * s + c0) * 4;
+    uint8_t* dst = a.out + (row * s + c0) * 4;
+    for (int64_t c = c0; c < c1; ++c, src += 4, dst += 4) {
+      const double d = std::min(rs, std::sqrt(columnSq[c] + rowSq));
+      const double k = std::min((rs - d) * rs * fade / 1024 / (rs + 1), 1.0);
+      for (int ch = 0; ch < 3; ++ch) dst[ch] = uint8_t(ClampTrunc(src[ch] + k * amp[ch], 0, 255));
+    }
+  }
+}
+
+// --- AddSprite --------------------------------------------------------------------------------
+
+using ByteVector = uint8_t __attribute__((vector_size(16)));
+
+// dst's colour bytes += src's, saturating at 255; dst's alpha stays.
+void AddColourSaturated(const uint8_t* src, uint8_t* dst, size_t count) {
+  constexpr ByteVector kColour = {255, 255, 255, 0, 255, 255, 255, 0,
+                                  255, 255, 255, 0, 255, 255, 255, 0};
+  size_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    ByteVector d, v;
+    std::memcpy(&d, dst + 4 * i, 16);
+    std::memcpy(&v, src + 4 * i, 16);
+    ByteVector sum = d + (v & kColour);
+    sum |= ByteVector(sum < d);  // a wrapped sum is below its operand: saturate it to 255
+    std::memcpy(dst + 4 * i, &sum, 16);
+  }
+  for (; i < count; ++i) {
+    for (int ch = 0; ch < 3; ++ch)
+      dst[4 * i + ch] = uint8_t(std::min(255, dst[4 * i + ch] + src[4 * i + ch]));
+  }
+}
+
+void AddSprite(ProjectState& state, const CommandArgs& a) {
+  CopyPrevious(a);
+  const int stage = a.p[2];
+  // The stage number has no upper limit; one past StageMemory adds nothing.
+  if (!StageInRange(state, stage)) return;
+  // The sprite is RotorZoom of stage `stage` into a work picture. RotorZoom only reads its
+  // source, so the stage itself serves as that source (the same bytes a copy would hold, also
+  // when the stage is out itself, which holds the copy of previous by now).
+  uint8_t* sprite = AuxMemory(state);
+  RotorZoomPicture(StagePointer(state, stage), sprite, a.size, a.p[0], a.p[1], a.p[4], a.p[3], 64,
+                   64);
+  AddColourSaturated(sprite, a.out, size_t(PixelCount(a.size)));
+}
+
+// --- DrwTxt -----------------------------------------------------------------------------------
+
+constexpr int kGlyphSize = 16;
+constexpr int kFontHeaderBytes = 5;
+constexpr int kGlyphBytes = 32;
+
+// Glyph of a text byte in the font; -1 draws nothing.
+int GlyphNumber(uint8_t ch) {
+  switch (ch) {
+    case '!':
+      return 0;
+    case '?':
+      return 1;
+    case '.':
+      return 2;
+    case ',':
+      return 3;
+    case ' ':
+      return -1;
+    default:
+      break;
+  }
+  if (ch >= '0' && ch <= '9') return 4 + (ch - '0');
+  if (ch >= 'A' && ch <= 'Z') return 14 + (ch - 'A');
+  return ch < 40 ? ch : -1;
+}
+
+void DrawGlyph(const uint8_t* glyph, uint8_t* picture, int64_t size, int64_t px, int64_t py) {
+  for (int k = 0; k < kGlyphSize; ++k) {
+    const int64_t row = py + kGlyphSize - k;  // the glyph's top row lands highest
+    if (row < 0 || row >= size) continue;
+    const unsigned bits = unsigned(glyph[2 * k]) << 8 | glyph[2 * k + 1];
+    for (int b = 0; b < kGlyphSize; ++b) {
+      const int64_t col = px + 1 + b;
+      if (!(bits & (0x8000u >> b)) || col < 0 || col >= size) continue;
+      uint8_t* p = picture + (row * size + col) * 4;
+      p[0] = p[1] = p[2] = 255;
+    }
+  }
+}
+
+void DrwTxt(ProjectState& state, const CommandArgs& a) {
+  CopyPrevious(a);
+  if (!state.font.loaded) return;  // the missing font was reported when it was loaded
+  const int64_t s = a.size;
+  int64_t px = s * a.p[0] / 256;
+  const int64_t py = std::min(s * a.p[1] / 256, s - kGlyphSize);
+  const uint8_t* font = state.font.bitmap.data() + kFontHeaderBytes;
+  for (int i = 0; i < kTextCapacity && a.text[i] != 0; ++i) {
+    const int glyph = GlyphNumber(uint8_t(a.text[i]));
+    if (glyph >= 0 && px <= s - kGlyphSize) DrawGlyph(font + kGlyphBytes * glyph, a.out, s, px, py);
+    px += a.p[2];
+  }
+}
+
+}  // namespace
+
+void RegisterGeometryCommands(CommandRoutines& r) {
+  r.byRow[kRowBox] = Box;
+  r.byRow[kRowCircle] = Circle;
+  r.byRow[kRowAddParticle] = AddParticle;
+  r.byRow[kRowAddSprite] = AddSprite;
+  r.byRow[kRowDrwTxt] = DrwTxt;
+}
 
 }  // namespace quob

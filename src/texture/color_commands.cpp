@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "texture/colour_spans.h"
 #include "texture/command_routines.h"
 #include "texture/filter_support.h"
@@ -54,67 +58,84 @@ void Invert(ProjectState&, const CommandArgs& a) {
 
 // --- ScaleColor -------------------------------------------------------------------------------
 
-using U16x8 = uint16_t __attribute__((vector_size(16)));
-using U8x8 = uint8_t __attribute__((vector_size(8)));
-
 void ScaleColor(ProjectState&, const CommandArgs& a) {
   const int32_t factor[3] = {a.p[2], a.p[1], a.p[0]};  // blue, green, red
+#if defined(__SSE2__)
   auto fits16 = [](int32_t f) { return f >= 0 && f <= 257; };
-  if (!fits16(factor[0]) || !fits16(factor[1]) || !fits16(factor[2])) {
-    ChannelTables t;
-    BuildTables(t, [&](int v, int ch) {
-      return LowByte(std::min<int64_t>(255, int64_t(v) * factor[ch] / 128));
-    });
-    ApplyTables(a, t);
+  if (fits16(factor[0]) && fits16(factor[1]) && fits16(factor[2])) {
+    // Factors 0 .. 257 keep v x f within 16 bits, and for these non-negative products the
+    // truncated quotient v x f / 128 is the shift by 7. The results are at most 511, and the
+    // saturating pack to bytes makes them min(255, result). Alpha is multiplied by 128 and
+    // shifted back, which returns it unchanged. Four pixels per step.
+    const __m128i f =
+        _mm_setr_epi16(int16_t(factor[0]), int16_t(factor[1]), int16_t(factor[2]), 128,
+                       int16_t(factor[0]), int16_t(factor[1]), int16_t(factor[2]), 128);
+    const __m128i zero = _mm_setzero_si128();
+    const uint8_t* src = a.prev;
+    uint8_t* dst = a.out;
+    const size_t bytes = PictureBytes(a.size);  // a multiple of 16
+    for (size_t i = 0; i < bytes; i += 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+      const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), f), 7);
+      const __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), f), 7);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    }
     return;
   }
-  // Factors 0 .. 257 keep v x f within 16 bits, and for these non-negative products the
-  // truncated quotient v x f / 128 is the shift by 7. Alpha is multiplied by 128 and shifted
-  // back, which returns it unchanged. Two pixels per step.
-  const U16x8 f = {uint16_t(factor[0]), uint16_t(factor[1]), uint16_t(factor[2]), 128,
-                   uint16_t(factor[0]), uint16_t(factor[1]), uint16_t(factor[2]), 128};
-  constexpr U16x8 kByteMax = {255, 255, 255, 255, 255, 255, 255, 255};
-  const size_t bytes = PictureBytes(a.size);
-  for (size_t i = 0; i < bytes; i += 8) {
-    U8x8 v;
-    std::memcpy(&v, a.prev + i, 8);
-    U16x8 x = (__builtin_convertvector(v, U16x8) * f) >> 7;
-    x = x > kByteMax ? kByteMax : x;
-    const U8x8 r = __builtin_convertvector(x, U8x8);
-    std::memcpy(a.out + i, &r, 8);
-  }
+#endif
+  ChannelTables t;
+  BuildTables(t, [&](int v, int ch) {
+    return LowByte(std::min<int64_t>(255, int64_t(v) * factor[ch] / 128));
+  });
+  ApplyTables(a, t);
 }
 
 // --- AdjustColor ------------------------------------------------------------------------------
 
 // The colour wheel T[i]; indices outside 0 .. 255 (a hue from a file far outside the slider's
 // range) have no entry and weigh 0.
-double WheelWeight(int64_t i) {
+int32_t WheelWeight(int64_t i) {
   if (i < 42 || i > 255) return 0;
-  if (i < 84) return double(6 * (i - 42));
+  if (i < 84) return int32_t(6 * (i - 42));
   if (i < 168) return 252;
-  if (i < 210) return double(252 - 6 * (i - 168));
+  if (i < 210) return int32_t(252 - 6 * (i - 168));
   return 0;
 }
 
-using D2 = double __attribute__((vector_size(16)));
-using U32x2 = uint32_t __attribute__((vector_size(8)));
-using I32x2 = int32_t __attribute__((vector_size(8)));
-
+// ((s / 252) x 0.5 + br) x ct / 256 with 1/252 as 0.003968253968253968. Multiplying by 0.5 and
+// dividing by 256 are exact and commute with rounding (no value here is near the subnormal
+// range), so the same result is (s x (K / 2) + br) x (ct / 256): three roundings, as written.
 struct Adjustment {
-  double wA, wB, wC;
-  double br, ct;
-
-  // ((s / 252) x 0.5 + br) x ct / 256 limited to 0 .. 255, for a double or two at once.
-  template <typename D>
-  D Apply(D s) const {
-    const D zero = D{} + 0.0;
-    const D top = zero + 255.0;
-    D v = (s * 0.003968253968253968 * 0.5 + br) * ct / 256;
-    v = v < zero ? zero : v;
-    return v > top ? top : v;
+  static constexpr double kHalfOver252 = 0.003968253968253968 * 0.5;
+  double br;
+  double ctOver256;
+  // The new colour byte for a weighted sum, limited to 0 .. 255 and truncated.
+  uint8_t operator()(double sum) const {
+    const double v = (sum * kHalfOver252 + br) * ctOver256;
+    return uint8_t(v < 0 ? 0 : (v > 255 ? 255 : v));
   }
 };
+
+#if defined(__SSE2__)
+// The three weighted sums of four pixels, each pixel's bytes b, g, r, a as 16-bit lanes: madd
+// with (w0, w1, w2, 0) gives b w0 + g w1 and r w2 per pixel, whose sum is exact in 32 bits.
+inline __m128i WeightedSums(__m128i lo, __m128i hi, __m128i weights) {
+  const __m128 x = _mm_castsi128_ps(_mm_madd_epi16(lo, weights));
+  const __m128 y = _mm_castsi128_ps(_mm_madd_epi16(hi, weights));
+  return _mm_add_epi32(_mm_castps_si128(_mm_shuffle_ps(x, y, _MM_SHUFFLE(2, 0, 2, 0))),
+                       _mm_castps_si128(_mm_shuffle_ps(x, y, _MM_SHUFFLE(3, 1, 3, 1))));
+}
+
+// The adjusted values of four sums, truncated to 32-bit lanes; the caller keeps them inside the
+// 32-bit range and limits them to 0 .. 255 when packing (truncating first and limiting then
+// gives the same byte as limiting first).
+inline __m128i AdjustFour(__m128i sums, __m128d k, __m128d br, __m128d ct) {
+  auto two = [&](__m128i s) {
+    return _mm_cvttpd_epi32(_mm_mul_pd(_mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(s), k), br), ct));
+  };
+  return _mm_unpacklo_epi64(two(sums), two(_mm_shuffle_epi32(sums, _MM_SHUFFLE(1, 0, 3, 2))));
+}
+#endif
 
 void AdjustColor(ProjectState&, const CommandArgs& a) {
   const int64_t h = 255 - int64_t(a.p[0]);
@@ -122,36 +143,51 @@ void AdjustColor(ProjectState&, const CommandArgs& a) {
   if (i2 > 255) i2 = i2 - 255;
   int64_t i3 = TruncToInt64(double(h) + 170.66666666666666);
   if (i3 > 255) i3 = i3 - 255;
-  const Adjustment adj{WheelWeight(h), WheelWeight(i2), WheelWeight(i3),
-                       double(2 * int64_t(a.p[1]) - 256), double(4 * int64_t(a.p[2]))};
+  // The wheel's weights are whole numbers 0 .. 252, so each weighted sum b wC + g wB + r wA is
+  // a whole number below 2^18: exact in double and in 32-bit integers, in any order.
+  const int32_t wA = WheelWeight(h), wB = WheelWeight(i2), wC = WheelWeight(i3);
+  const Adjustment adjust{double(2 * int64_t(a.p[1]) - 256), double(4 * int64_t(a.p[2])) / 256};
 
-  // Each weighted sum b wC + g wB + r wA is a sum of whole numbers below 2^18, exact in double
-  // whatever the order; the rest is the same double arithmetic per lane, and the conversion
-  // truncates a value already limited to 0 .. 255.
+  const uint8_t* src = a.prev;
+  uint8_t* dst = a.out;
   const size_t n = size_t(PixelCount(a.size));
   size_t i = 0;
-  for (; i + 2 <= n; i += 2) {
-    U32x2 w;
-    std::memcpy(&w, a.prev + 4 * i, 8);
-    const D2 b = __builtin_convertvector(I32x2(w & 255), D2);
-    const D2 g = __builtin_convertvector(I32x2((w >> 8) & 255), D2);
-    const D2 r = __builtin_convertvector(I32x2((w >> 16) & 255), D2);
-    const I32x2 nr =
-        __builtin_convertvector(adj.Apply(b * adj.wC + g * adj.wB + r * adj.wA), I32x2);
-    const I32x2 ng =
-        __builtin_convertvector(adj.Apply(r * adj.wC + b * adj.wB + g * adj.wA), I32x2);
-    const I32x2 nb =
-        __builtin_convertvector(adj.Apply(g * adj.wC + r * adj.wB + b * adj.wA), I32x2);
-    const U32x2 o = (w & kAlphaMask) | U32x2(nb) | U32x2(ng) << 8 | U32x2(nr) << 16;
-    std::memcpy(a.out + 4 * i, &o, 8);
+#if defined(__SSE2__)
+  // Four pixels per step; every lane is the scalar formula on the same doubles. The values stay
+  // far inside the 32-bit range unless brightness and contrast come from a file far outside the
+  // sliders' range, which the scalar loop then handles.
+  const bool fits32 = (400 + std::fabs(adjust.br)) * std::fabs(adjust.ctOver256) < 1e9;
+  const __m128i forRed = _mm_setr_epi16(int16_t(wC), int16_t(wB), int16_t(wA), 0, int16_t(wC),
+                                        int16_t(wB), int16_t(wA), 0);
+  const __m128i forGreen = _mm_setr_epi16(int16_t(wB), int16_t(wA), int16_t(wC), 0, int16_t(wB),
+                                          int16_t(wA), int16_t(wC), 0);
+  const __m128i forBlue = _mm_setr_epi16(int16_t(wA), int16_t(wC), int16_t(wB), 0, int16_t(wA),
+                                         int16_t(wC), int16_t(wB), 0);
+  const __m128d k = _mm_set1_pd(Adjustment::kHalfOver252), br = _mm_set1_pd(adjust.br),
+                ct = _mm_set1_pd(adjust.ctOver256);
+  const __m128i zero = _mm_setzero_si128();
+  for (; fits32 && i + 4 <= n; i += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 4 * i));
+    const __m128i lo = _mm_unpacklo_epi8(v, zero), hi = _mm_unpackhi_epi8(v, zero);
+    const __m128i r = AdjustFour(WeightedSums(lo, hi, forRed), k, br, ct);
+    const __m128i g = AdjustFour(WeightedSums(lo, hi, forGreen), k, br, ct);
+    const __m128i b = AdjustFour(WeightedSums(lo, hi, forBlue), k, br, ct);
+    // Saturating packs limit to 0 .. 255: bytes b0..b3 g0..g3 r0..r3 a0..a3, then interleaved
+    // twice into b0 g0 r0 a0 b1 ...
+    const __m128i planes =
+        _mm_packus_epi16(_mm_packs_epi32(b, g), _mm_packs_epi32(r, _mm_srli_epi32(v, 24)));
+    const __m128i half = _mm_unpacklo_epi8(planes, _mm_srli_si128(planes, 8));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 4 * i),
+                     _mm_unpacklo_epi8(half, _mm_srli_si128(half, 8)));
   }
+#endif
   for (; i < n; ++i) {
-    const uint32_t w = LoadPixel(a.prev + 4 * i);
-    const double b = w & 255, g = (w >> 8) & 255, r = (w >> 16) & 255;
-    const uint32_t nr = uint32_t(adj.Apply(b * adj.wC + g * adj.wB + r * adj.wA));
-    const uint32_t ng = uint32_t(adj.Apply(r * adj.wC + b * adj.wB + g * adj.wA));
-    const uint32_t nb = uint32_t(adj.Apply(g * adj.wC + r * adj.wB + b * adj.wA));
-    StorePixel(a.out + 4 * i, (w & kAlphaMask) | nb | ng << 8 | nr << 16);
+    const uint32_t w = LoadPixel(src + 4 * i);
+    const int32_t b = w & 255, g = (w >> 8) & 255, r = (w >> 16) & 255;
+    const uint32_t nr = adjust(b * wC + g * wB + r * wA);
+    const uint32_t ng = adjust(r * wC + b * wB + g * wA);
+    const uint32_t nb = adjust(g * wC + r * wB + b * wA);
+    StorePixel(dst + 4 * i, (w & kAlphaMask) | nb | ng << 8 | nr << 16);
   }
 }
 

@@ -12,6 +12,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "texture/colour_spans.h"
 #include "texture/command_routines.h"
 #include "texture/filter_support.h"
@@ -85,18 +89,33 @@ void Plasm(ProjectState&, const CommandArgs& a) {
   const double w = 2 * kPi / s;
   // v = round(127 + 63.5 sin(row wave) + 63.5 sin(column wave)), summed left to right: the
   // first sum depends on the row only and the second term on the column only, so both are
-  // computed once per row and per column; each pixel still adds the same two doubles.
-  double columnTerm[1024];
+  // computed once per row and per column; each pixel still adds the same two doubles and
+  // rounds the sum to nearest, ties to even (the sum lies in 0.5 .. 253.5).
+  alignas(16) double columnTerm[1024];
   for (int col = 0; col < s; ++col) {
     columnTerm[col] = 63.5 * std::sin(w * (double(fa) * double(s - col) + double(a.p[1])));
   }
   for (int r = 0; r < s; ++r) {
     const double rowTerm = 127 + 63.5 * std::sin(w * (double(fc) * double(s - r) + double(a.p[3])));
     uint8_t* px = a.out + size_t(r) * s * 4;
-    for (int col = 0; col < s; ++col, px += 4) {
-      // The sum lies in 0.5 .. 253.5; lrint rounds to nearest, ties to even.
-      SetGray(px, uint8_t(std::lrint(rowTerm + columnTerm[col])));
+    int col = 0;
+#if defined(__SSE2__)
+    // cvtpd2dq rounds in the current rounding mode, to nearest with ties to even, as lrint.
+    const __m128d row = _mm_set1_pd(rowTerm);
+    const __m128i alpha = _mm_set1_epi32(int32_t(kAlphaMask));
+    for (; col + 4 <= s; col += 4) {
+      const __m128i v =
+          _mm_unpacklo_epi64(_mm_cvtpd_epi32(_mm_add_pd(row, _mm_load_pd(columnTerm + col))),
+                             _mm_cvtpd_epi32(_mm_add_pd(row, _mm_load_pd(columnTerm + col + 2))));
+      const __m128i gray =
+          _mm_or_si128(_mm_or_si128(v, _mm_slli_epi32(v, 8)), _mm_slli_epi32(v, 16));
+      uint8_t* p = px + 4 * col;
+      const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(p),
+                       _mm_or_si128(_mm_and_si128(old, alpha), gray));
     }
+#endif
+    for (; col < s; ++col) SetGray(px + 4 * col, uint8_t(std::lrint(rowTerm + columnTerm[col])));
   }
 }
 
@@ -122,18 +141,35 @@ double FractalScale(int32_t v) {
   return double(int64_t(v) * 10) * 0.000125;
 }
 
-uint8_t MandelbrotCount(float cr, double ci) {
-  float zx = cr;
-  long double zy = ci;
-  for (int n = 0; n < 256; ++n) {
+// One pixel's iteration: zx in single precision, zy in extended precision.
+struct MandelbrotOrbit {
+  float zx;
+  long double zy;
+  float cr;
+  int n;
+  int col;
+
+  void Start(float c, double ci, int column) {
+    zx = cr = c;
+    zy = ci;
+    n = 0;
+    col = column;
+  }
+  // One step; true with the escape count in *result when the pixel is finished.
+  bool Step(double ci, uint8_t* result) {
     const long double zx2 = static_cast<long double>(zx) * zx;
-    if (zx2 + zy * zy > 16) return uint8_t(n);
+    if (zx2 + zy * zy > 16) {
+      *result = uint8_t(n);
+      return true;
+    }
     const long double nextZy = 2.0L * zx * zy + ci;
     zx = float(zx2 - zy * zy + cr);
     zy = nextZy;
+    if (++n < 256) return false;
+    *result = 255;
+    return true;
   }
-  return 255;
-}
+};
 
 void Mandelbrot(ProjectState&, const CommandArgs& a) {
   const int s = a.size;
@@ -141,13 +177,38 @@ void Mandelbrot(ProjectState&, const CommandArgs& a) {
   const double y0 = FractalScale(a.p[2]) - 0.777;
   const float sx = float(FractalScale(a.p[1]) / s);
   const float sy = float(FractalScale(a.p[3]) / s);
+  // cr starts at x0 in every row and grows by sx per column in single precision: the same
+  // sequence for every row, computed once.
+  float cr[1024];
+  cr[0] = x0;
+  for (int col = 1; col < s; ++col) cr[col] = cr[col - 1] + sx;
+  // Four pixels of a row iterate side by side, so that the processor overlaps their long chains
+  // of dependent x87 operations; each pixel's own steps are unchanged. A finished lane takes
+  // the next column of the row.
+  constexpr int kLanes = 4;
   double ci = y0;
   for (int r = 0; r < s; ++r) {
-    uint8_t* px = a.out + size_t(r) * s * 4;
-    float cr = x0;
-    for (int col = 0; col < s; ++col, px += 4) {
-      SetGray(px, MandelbrotCount(cr, ci));
-      cr = cr + sx;
+    uint8_t* row = a.out + size_t(r) * s * 4;
+    MandelbrotOrbit lane[kLanes];
+    bool live[kLanes];
+    int next = 0, active = 0;
+    for (int l = 0; l < kLanes; ++l) {
+      live[l] = next < s;
+      if (live[l]) lane[l].Start(cr[next], ci, next), ++next, ++active;
+    }
+    while (active > 0) {
+      for (int l = 0; l < kLanes; ++l) {
+        uint8_t n;
+        if (!live[l] || !lane[l].Step(ci, &n)) continue;
+        SetGray(row + 4 * lane[l].col, n);
+        if (next < s) {
+          lane[l].Start(cr[next], ci, next);
+          ++next;
+        } else {
+          live[l] = false;
+          --active;
+        }
+      }
     }
     ci = ci + double(sy);
   }
@@ -155,32 +216,90 @@ void Mandelbrot(ProjectState&, const CommandArgs& a) {
 
 // --- Julia ------------------------------------------------------------------------------------
 
+constexpr double kOneOver120 = double(1.0f / 120);  // 0.008333333767950535
+
+// Gray of a Julia pixel from the count left when its orbit escaped.
+uint8_t JuliaGray(double count) {
+  const int64_t v = TruncToInt64(count * kOneOver120 * 255);
+  return uint8_t(ClampInt(255 - v, 0, 255));
+}
+
+// The count left for the pixel starting at (x, y).
+double JuliaCount(float x, float y, float cx, float cy) {
+  double count = 120.0;
+  double m = 1;
+  while (m < 4) {
+    const double x2 = double(x) * x;
+    const double y2 = double(y) * y;
+    m = x2 + y2;
+    const float nx = float(x2 - y2 + cx);
+    const float ny = float(2.0 * x * y + cy);
+    x = nx;
+    y = ny;
+    count = count - 1;
+    if (count <= 0) break;
+  }
+  return count;
+}
+
+#if defined(__SSE2__)
+// Eight pixels of a row at once, two per vector: every lane does the scalar loop's double
+// operations, the float roundings are cvtpd2ps (to nearest, as a float conversion), and a lane
+// stops changing once its own loop would have ended (m >= 4 or count <= 0).
+void JuliaEight(const float* xs, float y0, float cxf, float cyf, double* counts) {
+  constexpr int kVectors = 4;
+  const __m128d four = _mm_set1_pd(4), zero = _mm_setzero_pd(), one = _mm_set1_pd(1);
+  const __m128d two = _mm_set1_pd(2), cx = _mm_set1_pd(cxf), cy = _mm_set1_pd(cyf);
+  auto single = [](__m128d v) { return _mm_cvtps_pd(_mm_cvtpd_ps(v)); };
+  auto select = [](__m128d mask, __m128d yes, __m128d no) {
+    return _mm_or_pd(_mm_and_pd(mask, yes), _mm_andnot_pd(mask, no));
+  };
+  __m128d x[kVectors], y[kVectors], count[kVectors], live[kVectors];
+  for (int k = 0; k < kVectors; ++k) {
+    x[k] = _mm_cvtps_pd(
+        _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(xs + 2 * k))));
+    y[k] = _mm_set1_pd(y0);
+    count[k] = _mm_set1_pd(120);
+    live[k] = _mm_cmpeq_pd(zero, zero);
+  }
+  for (int step = 0; step < 120; ++step) {
+    __m128d any = zero;
+    for (int k = 0; k < kVectors; ++k) {
+      const __m128d x2 = _mm_mul_pd(x[k], x[k]), y2 = _mm_mul_pd(y[k], y[k]);
+      const __m128d m = _mm_add_pd(x2, y2);
+      const __m128d nx = single(_mm_add_pd(_mm_sub_pd(x2, y2), cx));
+      const __m128d ny = single(_mm_add_pd(_mm_mul_pd(_mm_mul_pd(two, x[k]), y[k]), cy));
+      const __m128d nc = _mm_sub_pd(count[k], one);
+      x[k] = select(live[k], nx, x[k]);
+      y[k] = select(live[k], ny, y[k]);
+      count[k] = select(live[k], nc, count[k]);
+      live[k] = _mm_and_pd(live[k], _mm_and_pd(_mm_cmplt_pd(m, four), _mm_cmpgt_pd(nc, zero)));
+      any = _mm_or_pd(any, live[k]);
+    }
+    if (_mm_movemask_pd(any) == 0) break;
+  }
+  for (int k = 0; k < kVectors; ++k) _mm_storeu_pd(counts + 2 * k, count[k]);
+}
+#endif
+
 void Julia(ProjectState&, const CommandArgs& a) {
   const int s = a.size;
   const float cx = float(-double(a.p[0]) / 400);
   const float cy = float(-double(a.p[1]) / 400);
-  constexpr double kOneOver120 = double(1.0f / 120);  // 0.008333333767950535
+  float xs[1024];  // x = c / S
+  for (int col = 0; col < s; ++col) xs[col] = float(col) / float(s);
   for (int r = 0; r < s; ++r) {
     uint8_t* px = a.out + size_t(r) * s * 4;
-    for (int col = 0; col < s; ++col, px += 4) {
-      float x = float(col) / float(s);
-      float y = float(r) / float(s);
-      double count = 120.0;
-      double m = 1;
-      while (m < 4) {
-        const double x2 = double(x) * x;
-        const double y2 = double(y) * y;
-        m = x2 + y2;
-        const float nx = float(x2 - y2 + cx);
-        const float ny = float(2.0 * x * y + cy);
-        x = nx;
-        y = ny;
-        count = count - 1;
-        if (count <= 0) break;
-      }
-      const int64_t v = TruncToInt64(count * kOneOver120 * 255);
-      SetGray(px, uint8_t(ClampInt(255 - v, 0, 255)));
+    const float y = float(r) / float(s);
+    int col = 0;
+#if defined(__SSE2__)
+    for (; col + 8 <= s; col += 8) {
+      double counts[8];
+      JuliaEight(xs + col, y, cx, cy, counts);
+      for (int i = 0; i < 8; ++i) SetGray(px + 4 * (col + i), JuliaGray(counts[i]));
     }
+#endif
+    for (; col < s; ++col) SetGray(px + 4 * col, JuliaGray(JuliaCount(xs[col], y, cx, cy)));
   }
 }
 

@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "texture/colour_spans.h"
 #include "texture/command_routines.h"
 #include "texture/filter_support.h"
@@ -83,38 +87,93 @@ void Circle(ProjectState&, const CommandArgs& a) {
 
 // --- AddParticle ------------------------------------------------------------------------------
 
+struct Particle {
+  double xs, ys, rs, fade;
+  double amp[3];  // blue, green, red
+
+  // k of a pixel from its squared distances along the column and the row.
+  double K(double columnSq, double rowSq) const {
+    const double d = std::min(rs, std::sqrt(columnSq + rowSq));
+    return std::min((rs - d) * rs * fade / 1024 / (rs + 1), 1.0);
+  }
+  void Apply(const uint8_t* src, uint8_t* dst, double k) const {
+    for (int ch = 0; ch < 3; ++ch) dst[ch] = uint8_t(ClampTrunc(src[ch] + k * amp[ch], 0, 255));
+  }
+};
+
+#if defined(__SSE2__)
+// Two pixels at a time with the same double operations per lane: /1024 is the exact product
+// with 2^-10, the minima are minpd (no NaN can occur: rs + 1 is not 0 here), and the colour sums
+// are truncated and then limited by the saturating packs, which equals limiting first. The
+// alpha lane adds k x 0 and keeps its byte. The caller ensures that every sum lies well inside
+// the 32-bit range: with fade >= 0, k lies in 0 .. 1, and the amplitudes are below 10^6.
+void ParticleSpanSse2(const Particle& p, const double* columnSq, double rowSq, const uint8_t* src,
+                      uint8_t* dst, int64_t count) {
+  const __m128d rs = _mm_set1_pd(p.rs), rs1 = _mm_set1_pd(p.rs + 1), one = _mm_set1_pd(1);
+  const __m128d scale = _mm_set1_pd(1.0 / 1024), fade = _mm_set1_pd(p.fade);
+  const __m128d row = _mm_set1_pd(rowSq);
+  const __m128d ampBG = _mm_setr_pd(p.amp[0], p.amp[1]), ampRA = _mm_setr_pd(p.amp[2], 0);
+  const __m128i zero = _mm_setzero_si128();
+  for (int64_t i = 0; i + 2 <= count; i += 2) {
+    const __m128d d = _mm_min_pd(_mm_sqrt_pd(_mm_add_pd(_mm_loadu_pd(columnSq + i), row)), rs);
+    const __m128d k = _mm_min_pd(
+        _mm_div_pd(_mm_mul_pd(_mm_mul_pd(_mm_mul_pd(_mm_sub_pd(rs, d), rs), fade), scale), rs1),
+        one);
+    const __m128i bytes =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + 4 * i)), zero);
+    auto pixel = [&](__m128i bgra, __m128d kk) {
+      const __m128d bg = _mm_add_pd(_mm_cvtepi32_pd(bgra), _mm_mul_pd(kk, ampBG));
+      const __m128d ra = _mm_add_pd(
+          _mm_cvtepi32_pd(_mm_shuffle_epi32(bgra, _MM_SHUFFLE(1, 0, 3, 2))), _mm_mul_pd(kk, ampRA));
+      return _mm_unpacklo_epi64(_mm_cvttpd_epi32(bg), _mm_cvttpd_epi32(ra));
+    };
+    const __m128i first = pixel(_mm_unpacklo_epi16(bytes, zero), _mm_unpacklo_pd(k, k));
+    const __m128i second = pixel(_mm_unpackhi_epi16(bytes, zero), _mm_unpackhi_pd(k, k));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + 4 * i),
+                     _mm_packus_epi16(_mm_packs_epi32(first, second), zero));
+  }
+}
+#endif
+
 void AddParticle(ProjectState&, const CommandArgs& a) {
   CopyPrevious(a);
   const int s = a.size;
-  const double xs = double(s) * a.p[0] / 256;
-  const double ys = double(s) * a.p[1] / 256;
-  const double rs = double(s) * a.p[5] / 256;
-  const double fade = a.p[6];
-  const double amp[3] = {double(int64_t(a.p[4]) - 128) * 1.984375,   // blue
-                         double(int64_t(a.p[3]) - 128) * 1.984375,   // green
-                         double(int64_t(a.p[2]) - 128) * 1.984375};  // red
+  Particle p{double(s) * a.p[0] / 256,
+             double(s) * a.p[1] / 256,
+             double(s) * a.p[5] / 256,
+             double(a.p[6]),
+             {double(int64_t(a.p[4]) - 128) * 1.984375, double(int64_t(a.p[3]) - 128) * 1.984375,
+              double(int64_t(a.p[2]) - 128) * 1.984375}};
 
   // Where the distance reaches rs, d = rs and k = 0 x rs x fade / 1024 / (rs + 1) is a zero, so
   // the pixel stays the copy: only the square around the centre, one pixel wider than the
   // radius on each side (far more than the rounding of the distance), needs the formula. When
   // rs + 1 is 0 that zero is divided by zero and every pixel takes the formula.
+  const double rs = p.rs;
   int64_t c0 = 0, c1 = s, r0 = 0, r1 = s;
   if (rs + 1 != 0 && rs < 1e9) {
     if (rs <= 0) return;  // d = rs everywhere
-    c0 = ClampTrunc(xs - rs - 1, 0, s), c1 = ClampTrunc(xs + rs + 2, 0, s);
-    r0 = ClampTrunc(ys - rs - 1, 0, s), r1 = ClampTrunc(ys + rs + 2, 0, s);
+    c0 = ClampTrunc(p.xs - rs - 1, 0, s), c1 = ClampTrunc(p.xs + rs + 2, 0, s);
+    r0 = ClampTrunc(p.ys - rs - 1, 0, s), r1 = ClampTrunc(p.ys + rs + 2, 0, s);
   }
   double columnSq[1024];  // (column - xs)^2, the same for every row
-  for (int64_t c = c0; c < c1; ++c) columnSq[c] = (double(c) - xs) * (double(c) - xs);
+  for (int64_t c = c0; c < c1; ++c) columnSq[c] = (double(c) - p.xs) * (double(c) - p.xs);
+#if defined(__SSE2__)
+  const bool vector = rs + 1 != 0 && p.fade >= 0 && std::fabs(p.amp[0]) < 1e6 &&
+                      std::fabs(p.amp[1]) < 1e6 && std::fabs(p.amp[2]) < 1e6;
+#endif
   for (int64_t row = r0; row < r1; ++row) {
-    const double rowSq = (double(row) - ys) * (double(row) - ys);
-    const uint8_t* src = a.prev + (row * s + c0) * 4;
-    uint8_t* dst = a.out + (row * s + c0) * 4;
-    for (int64_t c = c0; c < c1; ++c, src += 4, dst += 4) {
-      const double d = std::min(rs, std::sqrt(columnSq[c] + rowSq));
-      const double k = std::min((rs - d) * rs * fade / 1024 / (rs + 1), 1.0);
-      for (int ch = 0; ch < 3; ++ch) dst[ch] = uint8_t(ClampTrunc(src[ch] + k * amp[ch], 0, 255));
+    const double rowSq = (double(row) - p.ys) * (double(row) - p.ys);
+    const uint8_t* src = a.prev + (row * s) * 4;
+    uint8_t* dst = a.out + (row * s) * 4;
+    int64_t c = c0;
+#if defined(__SSE2__)
+    if (vector) {
+      ParticleSpanSse2(p, columnSq + c0, rowSq, src + 4 * c0, dst + 4 * c0, c1 - c0);
+      c = c0 + ((c1 - c0) & ~int64_t{1});
     }
+#endif
+    for (; c < c1; ++c) p.Apply(src + 4 * c, dst + 4 * c, p.K(columnSq[c], rowSq));
   }
 }
 

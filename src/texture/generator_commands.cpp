@@ -35,6 +35,34 @@ void SetGray(uint8_t* px, uint8_t v) {
 
 // --- Cells ------------------------------------------------------------------------------------
 
+#if defined(__SSE2__)
+// Columns c0 .. c1 of one row of a spot, two at a time, as far as pairs go; returns the first
+// column left. Each lane computes the same doubles as the scalar loop; d fits 32 bits here (the
+// caller checks), so cvttpd2dq truncates it exactly, and its low 16 bits are those of the
+// 64-bit value. Pixels are gray (the picture starts white and only grays are written), so
+// writing gray min(v, blue) changes exactly the pixels where v is below blue.
+int64_t CellsSpanSse2(uint8_t* row, int64_t c0, int64_t c1, double y, double dx2, double cd) {
+  const __m128d cy = _mm_set1_pd(y), dx = _mm_set1_pd(dx2), scale = _mm_set1_pd(cd);
+  const __m128d step = _mm_set1_pd(2);
+  __m128d col = _mm_setr_pd(double(c0), double(c0 + 1));
+  const __m128i low16 = _mm_set1_epi32(0xFFFF), byte = _mm_set1_epi32(0xFF);
+  const __m128i alpha = _mm_set1_epi32(int32_t(kAlphaMask));
+  int64_t c = c0;
+  for (; c + 1 <= c1; c += 2, col = _mm_add_pd(col, step)) {
+    const __m128d dy = _mm_sub_pd(col, cy);
+    const __m128d dist = _mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(dy, dy), dx));
+    const __m128i d = _mm_cvttpd_epi32(_mm_mul_pd(dist, scale));
+    const __m128i v = _mm_and_si128(_mm_srli_epi32(_mm_and_si128(d, low16), 5), byte);
+    uint8_t* p = row + 4 * c;
+    const __m128i old = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    const __m128i g = _mm_min_epi16(v, _mm_and_si128(old, byte));
+    const __m128i gray = _mm_or_si128(_mm_or_si128(g, _mm_slli_epi32(g, 8)), _mm_slli_epi32(g, 16));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_or_si128(_mm_and_si128(old, alpha), gray));
+  }
+  return c;
+}
+#endif
+
 void Cells(ProjectState&, const CommandArgs& a) {
   const int s = a.size;
   const int64_t radius = int64_t(s) * a.p[1] / 256;
@@ -61,6 +89,10 @@ void Cells(ProjectState&, const CommandArgs& a) {
   for (int64_t j = 0; j < spots; ++j) {
     const double x = wrap(half - t(j));      // row coordinate of the centre
     const double y = wrap(half - t(j + 4));  // column coordinate
+    // Every distance of this spot is below |x| + |y| + 2 S + 2, so d fits 32 bits when this
+    // bound times C does (always for values from the sliders).
+    [[maybe_unused]] const bool fits32 =
+        (std::fabs(x) + std::fabs(y) + 2.0 * s + 2) * std::fabs(cd) < 2e9;
     const int64_t rowEnd = ClampInt(TruncToInt64(x + double(rad)), 0, s);
     for (int64_t i = ClampInt(TruncToInt64(x - double(rad)), 0, s); i < rowEnd; ++i) {
       const double dx = (double(i) - x) + 1;
@@ -69,7 +101,11 @@ void Cells(ProjectState&, const CommandArgs& a) {
       const int64_t c0 = ClampInt(TruncToInt64(y - double(h)) + 1, 0, s);
       const int64_t c1 = std::min<int64_t>(s - 1, ClampInt(TruncToInt64(y + double(h)), 0, s));
       uint8_t* row = a.out + i * s * 4;
-      for (int64_t col = c0; col <= c1; ++col) {
+      int64_t col = c0;
+#if defined(__SSE2__)
+      if (fits32) col = CellsSpanSse2(row, c0, c1, y, dx2, cd);
+#endif
+      for (; col <= c1; ++col) {
         const double dy = double(col) - y;
         const int64_t d = TruncToInt64(std::sqrt(dy * dy + dx2) * cd);
         const uint8_t v = uint8_t(((d & 0xFFFF) >> 5) & 0xFF);
@@ -386,6 +422,38 @@ inline uint32_t Blend(uint32_t n0, uint32_t n1, uint32_t frac) {
   return (n0 * (kFracOne - frac) + n1 * frac) >> 23;
 }
 
+// Fills table[0 .. count) with (rand() + 47) mod 256 for successive rand() calls, leaving the
+// generator in the state that many calls leave. The generator is the linear congruence
+// x' = a x + c (mod 2^32), with a and c read off the generator itself; four interleaved streams
+// step it four places at a time with a^4 and c (a^3 + a^2 + a + 1), which yields the same
+// states in the same order without one long chain of dependent multiplications.
+void FillNoiseTable(CrtRandom& random, uint8_t* table, int64_t count) {
+  CrtRandom probe;
+  probe.Seed(0);
+  probe.Next();
+  const uint32_t c = probe.state();
+  probe.Seed(1);
+  probe.Next();
+  const uint32_t m = probe.state() - c;
+  const uint32_t m4 = m * m * m * m;
+  const uint32_t c4 = c * (m * m * m + m * m + m + 1);
+  auto value = [](uint32_t state) { return uint8_t((((state >> 16) & 0x7FFF) + 47) % 256); };
+  uint32_t x[4];  // the states after calls i + 1 .. i + 4
+  x[0] = m * random.state() + c;
+  for (int k = 1; k < 4; ++k) x[k] = m * x[k - 1] + c;
+  int64_t i = 0;
+  uint32_t last = random.state();  // the state after call i
+  for (; i + 4 <= count; i += 4) {
+    last = x[3];
+    for (int k = 0; k < 4; ++k) {
+      table[i + k] = value(x[k]);
+      x[k] = m4 * x[k] + c4;
+    }
+  }
+  random.Seed(last);
+  for (; i < count; ++i) table[i] = uint8_t((random.Next() + 47) % 256);
+}
+
 void Clouds(ProjectState& state, const CommandArgs& a) {
   const int s = a.size;
   const size_t pixels = size_t(PixelCount(s));
@@ -396,7 +464,7 @@ void Clouds(ProjectState& state, const CommandArgs& a) {
 
   uint8_t* noise = AuxMemory(state);
   const int64_t tableSize = (int64_t(s) + 256) * (int64_t(s) + 256);
-  for (int64_t i = 0; i < tableSize; ++i) noise[i] = uint8_t((random.Next() + 47) % 256);
+  FillNoiseTable(random, noise, tableSize);
 
   const double layers = a.p[2];
   if (layers <= 1) return;  // every pixel gray 0, which the colour bytes already are
@@ -434,21 +502,45 @@ void Clouds(ProjectState& state, const CommandArgs& a) {
     const int64_t index = cellY * s + cellX;
     return index < tableSize ? noise[index] : 0;
   };
-  for (int r = 0; r < s; ++r) {
-    uint8_t* px = a.out + size_t(r) * s * 4;
-    for (int col = 0; col < s; ++col, px += 4) {
-      double sum = 0;
-      for (int o = 0; o < count; ++o) {
-        const NoiseTap& tx = taps[size_t(o) * s + col];
-        const NoiseTap& ty = taps[size_t(o) * s + r];
-        const uint32_t top =
-            Blend(noiseAt(ty.cell, tx.cell), noiseAt(ty.cell, tx.cell + 1), tx.frac);
-        const uint32_t bottom =
-            Blend(noiseAt(ty.cell + 1, tx.cell), noiseAt(ty.cell + 1, tx.cell + 1), tx.frac);
-        sum = sum + octaves[o].term[Blend(top, bottom, ty.frac)];
-      }
-      SetGray(px, uint8_t(std::min<int64_t>(255, TruncToInt64(sum))));
+
+  // The picture is made row by row, each row's sums octave by octave (the order in which every
+  // pixel adds its terms). Within an octave a row reads two rows of the table, each blended
+  // along X the same way for every picture row that reads it, and consecutive picture rows
+  // mostly read the same or the next table rows: the two blended rows are kept per octave.
+  double* sums = reinterpret_cast<double*>(taps + size_t(count) * s);
+  uint8_t* blended = reinterpret_cast<uint8_t*>(sums + s);  // [octave][2][S]
+  int64_t blendedCell[kMaxOctaves];
+  int topIndex[kMaxOctaves];
+  auto blendRow = [&](int o, int64_t cellY, uint8_t* dst) {
+    const NoiseTap* tx = taps + size_t(o) * s;
+    for (int col = 0; col < s; ++col) {
+      dst[col] = uint8_t(
+          Blend(noiseAt(cellY, tx[col].cell), noiseAt(cellY, tx[col].cell + 1), tx[col].frac));
     }
+  };
+  for (int o = 0; o < count; ++o) blendedCell[o] = -2, topIndex[o] = 0;
+  for (int r = 0; r < s; ++r) {
+    for (int col = 0; col < s; ++col) sums[col] = 0;
+    for (int o = 0; o < count; ++o) {
+      const NoiseTap ty = taps[size_t(o) * s + r];
+      uint8_t* rows = blended + size_t(o) * 2 * s;
+      if (ty.cell == blendedCell[o] + 1) {
+        topIndex[o] ^= 1;  // the old bottom row is the new top row
+        blendRow(o, ty.cell + 1, rows + (topIndex[o] ^ 1) * s);
+      } else if (ty.cell != blendedCell[o]) {
+        blendRow(o, ty.cell, rows + topIndex[o] * s);
+        blendRow(o, ty.cell + 1, rows + (topIndex[o] ^ 1) * s);
+      }
+      blendedCell[o] = ty.cell;
+      const uint8_t* top = rows + topIndex[o] * s;
+      const uint8_t* bottom = rows + (topIndex[o] ^ 1) * s;
+      const double* term = octaves[o].term;
+      for (int col = 0; col < s; ++col)
+        sums[col] = sums[col] + term[Blend(top[col], bottom[col], ty.frac)];
+    }
+    uint8_t* px = a.out + size_t(r) * s * 4;
+    for (int col = 0; col < s; ++col)
+      SetGray(px + 4 * col, uint8_t(std::min<int64_t>(255, TruncToInt64(sums[col]))));
   }
 }
 

@@ -119,21 +119,55 @@ TEST_F(GeneratorTest, CellsSpotGrowsWithDistance) {
   ExpectGray(0, 0, 222);    // dx -31, dy -32
 }
 
-// With the table's defaults the spot centres are X = S/2 - t[j] (rows) and Y = S/2 - t[j + 4]
-// (columns); the spot is darkest at its centre, and the transposed position is not.
-TEST_F(GeneratorTest, CellsCentresAreRowThenColumn) {
-  UseSize(256);
-  const int alfa = 166, density = 233;
-  RunOnMarkedOut(kRowCells, {alfa, density, 166, 8});  // one spot
-  const double radius = 256 * density / 256;
+// The written loops of Cells, pixel by pixel.
+std::vector<uint8_t> CellsReference(int s, int alfa, int density, int brightness, int complexity) {
+  std::vector<uint8_t> blue(size_t(s) * s, 255);
+  const int radius = s * density / 256, c = brightness * 256 / s, n = complexity / 8;
   auto t = [&](int k) {
     return radius * std::sin(double(k * (alfa + 1222) / 50) * (3.14159265358979323846 / 180));
   };
-  auto wrap = [](double v) { return v > 255 ? v - 255 : (v < 0 ? 255 + v : v); };
-  const double x = wrap(128 - t(0)), y = wrap(128 - t(4));
-  ASSERT_GT(std::fabs(x - y), 30);
-  EXPECT_LT(At(Out(), int(x) - 1, int(y)).b, 8);
-  EXPECT_GT(At(Out(), int(y) - 1, int(x)).b, 100);
+  const int rad = c > 10 ? 8160 / c : s;
+  auto clamp = [s](double v) { return std::clamp(int(v), 0, s); };
+  for (int j = 0; j < n; ++j) {
+    double x = s / 2 - t(j), y = s / 2 - t(j + 4);
+    const int m = s - 1;
+    if (x > m) x -= m;
+    if (x < 0) x = m + x;
+    if (y > m) y -= m;
+    if (y < 0) y = m + y;
+    for (int i = clamp(x - rad); i < clamp(x + rad); ++i) {
+      const double dx = (i - x) + 1;
+      const int h = int(std::sqrt(double(rad * rad) - dx * dx));
+      for (int col = std::clamp(int(y - h) + 1, 0, s); col <= std::min(s - 1, clamp(y + h));
+           ++col) {
+        const int d = int(std::sqrt((col - y) * (col - y) + dx * dx) * c);
+        const uint8_t v = uint8_t(((d % 65536) >> 5) % 256);
+        uint8_t& b = blue[size_t(i) * s + col];
+        if (v < b) b = v;
+      }
+    }
+  }
+  return blue;
+}
+
+TEST_F(GeneratorTest, CellsMatchesTheWrittenLoops) {
+  struct Case {
+    int size, alfa, density, brightness, complexity;
+  };
+  const Case cases[] = {{256, 166, 233, 166, 233},
+                        {64, 0, 100, 255, 255},
+                        {128, 255, 255, 30, 64},
+                        {32, 77, 128, 5, 100}};
+  for (const Case& k : cases) {
+    UseSize(k.size);
+    RunOnMarkedOut(kRowCells, {k.alfa, k.density, k.brightness, k.complexity});
+    const std::vector<uint8_t> blue =
+        CellsReference(k.size, k.alfa, k.density, k.brightness, k.complexity);
+    for (int r = 0; r < k.size; ++r)
+      for (int c = 0; c < k.size; ++c)
+        ASSERT_EQ(At(Out(), r, c), Gray(blue[size_t(r) * k.size + c], 77))
+            << k.size << " at " << r << "," << c;
+  }
 }
 
 // --- Mandelbrot and Julia ---------------------------------------------------------------------
@@ -282,6 +316,7 @@ TEST_F(GeneratorTest, CloudsIsLayeredNoiseAsWritten) {
     random.Seed(k.seed == 1 ? 255 : k.seed);
     std::vector<uint8_t> n(size_t(k.size + 256) * (k.size + 256));
     for (uint8_t& v : n) v = uint8_t((random.Next() + 47) % 256);
+    EXPECT_EQ(state().textures.random.state(), random.state());  // as after that many calls
     for (int r = 0; r < k.size; ++r)
       for (int c = 0; c < k.size; ++c) {
         ASSERT_EQ(At(Out(), r, c).b, CloudsReference(n, k.size, r, c, k.scale, k.layers))

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/font_loading.h"
 #include "filter_fixture.h"
 #include "texture/rotor_zoom.h"
 
@@ -321,6 +322,41 @@ TEST_F(DrwTxtTest, WithoutAFontNothingIsDrawn) {
   state().font.loaded = false;
   Draw("ABC", 0, 0, 14);
   EXPECT_TRUE(OutEqualsPrev());
+}
+
+// The font installed with the program: a 16 x 640 WBMP whose glyphs all have ink and keep to
+// the cell's first 13 columns, so that at the default spacing of 14 they never touch.
+TEST_F(GeometryTest, DefaultFontIsInstalledAndKeepsItsGlyphsApart) {
+  ASSERT_TRUE(LoadFontBitmap(state(), "micra.wbmp").ok);
+  ASSERT_TRUE(state().font.loaded);
+  const auto& font = state().font.bitmap;
+  EXPECT_EQ(std::vector<uint8_t>(font.begin(), font.begin() + 5),
+            (std::vector<uint8_t>{0x00, 0x00, 0x10, 0x85, 0x00}));  // type 0, 16 x 640
+  for (int g = 0; g < 40; ++g) {
+    unsigned ink = 0;
+    for (int k = 0; k < 16; ++k)
+      ink |= unsigned(font[5 + 32 * g + 2 * k]) << 8 | font[5 + 32 * g + 2 * k + 1];
+    EXPECT_NE(ink, 0u) << "glyph " << g;
+    EXPECT_EQ(ink & 0x7u, 0u) << "glyph " << g;
+  }
+  UseSize(64);
+  FillUniform(Prev(), Bgra{0, 0, 0, 0});
+  std::memcpy(state().textures.slots[0].program[2].text.data(), "HI", 3);
+  Run(kRowDrwTxt, {0, 0, 14});
+  EXPECT_FALSE(OutEqualsPrev());
+}
+
+TEST_F(GeometryTest, AMissingOrShortFontIsReportedAndDrawsNothing) {
+  WriteFileBytes(state().programFolder.userFolder() / "short.wbmp", std::string(1000, '\xff'));
+  for (const char* name : {"short.wbmp", "absent.wbmp"}) {
+    const FileResult r = LoadFontBitmap(state(), name);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find(name), std::string::npos) << r.error;
+    UseSize(64);
+    std::memcpy(state().textures.slots[0].program[2].text.data(), "HI", 3);
+    Run(kRowDrwTxt, {0, 0, 14});
+    EXPECT_TRUE(OutEqualsPrev());
+  }
 }
 
 // --- Every geometry command with values no slider gives ---------------------------------------

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <functional>
 
-#include "filter_fixture.h"
+#include "stale_out_fixture.h"
 
 namespace quob::test {
 namespace {
 
-class ColorTest : public FilterTest {
+class ColorTest : public StaleOutTest {
  protected:
   void SetUp() override {
     UseSize(64);
@@ -19,8 +19,7 @@ class ColorTest : public FilterTest {
   // `formula`, which gives a colour byte from the pixel's (blue, green, red) and the channel.
   void ExpectFormula(int row, std::initializer_list<int32_t> params,
                      const std::function<uint8_t(const uint8_t* bgr, int ch)>& formula) {
-    FillUniform(Out(), Bgra{9, 9, 9, 9});
-    RunInPlace(row, params);
+    RunOverStaleOut(row, params);
     for (int r = 0; r < size(); ++r)
       for (int c = 0; c < size(); ++c) {
         const Bgra p = At(Prev(), r, c);

@@ -5,19 +5,17 @@
 #include <cstring>
 #include <vector>
 
-#include "filter_fixture.h"
 #include "platform/crt_random.h"
+#include "stale_out_fixture.h"
 
 namespace quob::test {
 namespace {
 
-class GeneratorTest : public FilterTest {
+class GeneratorTest : public StaleOutTest {
  protected:
-  // Out holds something else than previous (alpha 77), as it does after a preview; generators
-  // never write alpha, so 77 must survive.
+  // Generators never write alpha, so the stale out's 77 must survive.
   void RunOnMarkedOut(int row, std::initializer_list<int32_t> params) {
-    FillUniform(Out(), Bgra{1, 2, 3, 77});
-    RunInPlace(row, params);
+    RunOverStaleOut(row, params, Bgra{1, 2, 3, 77});
   }
   void ExpectAlphaKept() {
     for (int r = 0; r < size(); ++r)

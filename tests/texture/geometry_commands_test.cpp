@@ -7,20 +7,13 @@
 #include <vector>
 
 #include "app/font_loading.h"
-#include "filter_fixture.h"
+#include "stale_out_fixture.h"
 #include "texture/rotor_zoom.h"
 
 namespace quob::test {
 namespace {
 
-class GeometryTest : public FilterTest {
- protected:
-  // Out holds an earlier result (as after a preview); these commands start from previous.
-  void RunOverStaleOut(int row, std::initializer_list<int32_t> params) {
-    FillUniform(Out(), Bgra{9, 9, 9, 9});
-    RunInPlace(row, params);
-  }
-};
+class GeometryTest : public StaleOutTest {};
 
 // --- Box and Circle ---------------------------------------------------------------------------
 

@@ -3,12 +3,12 @@
 #include <cstring>
 #include <string>
 
-#include "filter_fixture.h"
+#include "stale_out_fixture.h"
 
 namespace quob::test {
 namespace {
 
-class LoadTgaTest : public FilterTest {
+class LoadTgaTest : public StaleOutTest {
  protected:
   void SetUp() override {
     UseSize(32);
@@ -25,10 +25,7 @@ class LoadTgaTest : public FilterTest {
     for (size_t i = 0; i < pictureBytes; ++i) bytes += char(i * 13 + 1);
     return bytes;
   }
-  void Load() {
-    FillUniform(Out(), Bgra{9, 9, 9, 9});  // a stale out: what the file lacks is previous
-    RunInPlace(kRowLoadTGA, {});
-  }
+  void Load() { RunOverStaleOut(kRowLoadTGA, {}); }  // what the file lacks is previous
   std::filesystem::path Folder() { return state().programFolder.userFolder(); }
 };
 

@@ -28,27 +28,32 @@ uint32_t ParamColour(int32_t r, int32_t g, int32_t b) {
   return ColourWord(LowByte(b), LowByte(g), LowByte(r));
 }
 
-// Columns [c0, c1) of row `row` get `colour`; the span is clipped to the picture.
-void FillRowSpan(uint8_t* picture, int size, int64_t row, int64_t c0, int64_t c1, uint32_t colour) {
-  c0 = std::max<int64_t>(c0, 0);
-  c1 = std::min<int64_t>(c1, size);
-  if (row < 0 || row >= size || c0 >= c1) return;
-  FillColour(picture + (row * size + c0) * 4, size_t(c1 - c0), colour);
+// Row `row` of out becomes previous's row with columns [c0, c1) (clipped to the picture) in
+// `colour`: the copy and the shape in one pass over the row.
+void CopyRowWithSpan(const CommandArgs& a, int64_t row, int64_t c0, int64_t c1, uint32_t colour) {
+  const int64_t s = a.size;
+  const uint8_t* src = a.prev + row * s * 4;
+  uint8_t* dst = a.out + row * s * 4;
+  c0 = std::clamp<int64_t>(c0, 0, s);
+  c1 = std::clamp<int64_t>(c1, c0, s);
+  std::memcpy(dst, src, size_t(c0) * 4);
+  TransformPixels(src + c0 * 4, dst + c0 * 4, size_t(c1 - c0),
+                  [colour](auto w) { return (w & kAlphaMask) | colour; });
+  std::memcpy(dst + c1 * 4, src + c1 * 4, size_t(s - c1) * 4);
 }
 
 // --- Box --------------------------------------------------------------------------------------
 
 void Box(ProjectState&, const CommandArgs& a) {
-  CopyPrevious(a);
   const int64_t s = a.size;
   const int64_t x0 = s * (int64_t(a.p[0]) - a.p[2] / 2) / 255;
   const int64_t y0 = s * (int64_t(a.p[1]) - a.p[3] / 2) / 255;
   const int64_t w = s * a.p[2] / 255;
   const int64_t h = s * a.p[3] / 255;
   const uint32_t colour = ParamColour(a.p[4], a.p[5], a.p[6]);
-  const int64_t rowEnd = std::min(y0 + h, s);
-  for (int64_t row = std::max<int64_t>(y0, 0); row < rowEnd; ++row) {
-    FillRowSpan(a.out, a.size, row, x0, x0 + w, colour);
+  for (int64_t row = 0; row < s; ++row) {
+    const bool inside = row >= y0 && row < y0 + h;
+    CopyRowWithSpan(a, row, inside ? x0 : 0, inside ? x0 + w : 0, colour);
   }
 }
 
@@ -56,7 +61,7 @@ void Box(ProjectState&, const CommandArgs& a) {
 
 __extension__ typedef __int128 Int128;  // squares of centres and radii taken from files
 
-// The largest m >= 0 with m * m <= v (v >= 0).
+// The largest m >= 0 with m * m <= v (v >= 0): the root in double, corrected to the exact one.
 int64_t IntegerSqrt(Int128 v) {
   int64_t m = int64_t(std::sqrt(static_cast<long double>(v)));
   while (m > 0 && Int128(m) * m > v) --m;
@@ -65,23 +70,25 @@ int64_t IntegerSqrt(Int128 v) {
 }
 
 void Circle(ProjectState&, const CommandArgs& a) {
-  CopyPrevious(a);
   const int64_t s = a.size;
   const int64_t cx = s * a.p[0] / 255;
   const int64_t cy = s * a.p[1] / 255;
   const int64_t r = s * a.p[2] / 255;
   const uint32_t colour = ParamColour(a.p[3], a.p[4], a.p[5]);
   const int64_t colStart = std::max<int64_t>(0, cx - r), colEnd = std::min(s, cx + r);
-  const int64_t rowStart = std::max<int64_t>(0, cy - r), rowEnd = std::min(s, cy + r);
   const Int128 r2 = Int128(r) * r;
-  for (int64_t row = rowStart; row < rowEnd; ++row) {
-    // (column - cx)^2 < R^2 - (row - cy)^2 holds exactly for |column - cx| <= m, m being the
-    // largest whole number whose square lies below that bound: the row's pixels are one span.
+  for (int64_t row = 0; row < s; ++row) {
+    // Within the square, (column - cx)^2 < R^2 - (row - cy)^2 holds exactly for
+    // |column - cx| <= m, m being the largest whole number whose square lies below that bound:
+    // the row's pixels are one span.
+    int64_t c0 = 0, c1 = 0;
     const Int128 room = r2 - Int128(row - cy) * (row - cy);
-    if (room <= 0) continue;
-    const int64_t m = IntegerSqrt(room - 1);
-    FillRowSpan(a.out, a.size, row, std::max(colStart, cx - m), std::min(colEnd, cx + m + 1),
-                colour);
+    if (row >= cy - r && row < cy + r && room > 0) {
+      const int64_t m = IntegerSqrt(room - 1);
+      c0 = std::max(colStart, cx - m);
+      c1 = std::min(colEnd, cx + m + 1);
+    }
+    CopyRowWithSpan(a, row, c0, c1, colour);
   }
 }
 

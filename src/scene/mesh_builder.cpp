@@ -19,11 +19,8 @@ constexpr int kSelectionStride = 256;
 
 // Everything a build of one object reads, gathered once.
 struct BuildSetup {
-  BuildSetup(const Scene& s, const SceneObject& o, int index)
-      : scene(s), object(o), objectIndex(index) {}
-  const Scene& scene;
+  explicit BuildSetup(const SceneObject& o) : object(o) {}
   const SceneObject& object;
-  int objectIndex;
   CameraTransform camera;
   Point3 position;  // the object's position / 64
   StackContext ctx;
@@ -196,7 +193,7 @@ void BuildCurrentObject(ProjectState& state) {
   if (!HasMesh(object.type)) return;
 
   StackMemo memo(state.render.animationTime);
-  BuildSetup b(scene, object, index);
+  BuildSetup b(object);
   b.camera = CurrentCameraTransform(state);
   b.position = {object.posX / 64.0, object.posY / 64.0, object.posZ / 64.0};
   b.ctx.rows = object.gridRows;

@@ -78,6 +78,13 @@ bool HasMesh(int type) {
   }
 }
 
+int ObjectTypeForCommand(int commandId) {
+  for (int t = 0; t < kObjectTypeCount; ++t) {
+    if (commandId != 0 && kObjectTypes[size_t(t)].menuCommand == commandId) return t;
+  }
+  return -1;
+}
+
 int NormalSign(int normalMode) {
   if (normalMode < 0 || normalMode >= kNormalModeCount) return 1;
   return kNormalModes[size_t(normalMode)].sign;

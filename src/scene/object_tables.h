@@ -17,6 +17,10 @@ struct ObjectTypeInfo {
 };
 extern const std::array<ObjectTypeInfo, kObjectTypeCount> kObjectTypes;
 
+// The object type that the "Create object" entry with command id `commandId` creates; -1 for
+// other ids.
+int ObjectTypeForCommand(int commandId);
+
 // Whether the mesh builder produces triangles for the type; the others are instructions to the
 // renderer.
 bool HasMesh(int type);

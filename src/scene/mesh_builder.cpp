@@ -65,31 +65,52 @@ void BuildGrid(ProjectState& state, BuildSetup& b, const PrimitivePoints& points
     }
   }
 
-  // The modifier stacks, point after point.
-  bool anyEntries = false;
-  for (int k = 0; k < b.linkCount; ++k) anyEntries = anyEntries || b.stacks[k].count > 0;
+  // The modifier stacks, point after point (two at a time where that cannot be told apart).
+  bool anyEntries = false, pairs = true;
+  for (int k = 0; k < b.linkCount; ++k) {
+    anyEntries = anyEntries || b.stacks[k].count > 0;
+    pairs = pairs && !HasTimeScaler(b.stacks[k]);
+  }
   if (anyEntries) {
     uint8_t* selection = mesh.selection.data();
-    for (int i = 0; i <= rows; ++i) {
-      for (int j = 0; j <= cols; ++j) {
-        const int n = i * w + j;
-        ModifierPoint mp;
-        mp.p = {gx[n], gy[n], gz[n]};
-        mp.s = gu[n];
-        mp.t = gv[n];
-        mp.flag = &selection[i * kSelectionStride + j];
-        mp.i = i;
-        mp.j = j;
+    const int count = (rows + 1) * w;
+    ModifierPoint mp[2];
+    const auto load = [&](int n, ModifierPoint& p) {
+      const int i = n / w, j = n % w;
+      p.p = {gx[n], gy[n], gz[n]};
+      p.s = gu[n];
+      p.t = gv[n];
+      p.flag = &selection[i * kSelectionStride + j];
+      p.i = i;
+      p.j = j;
+    };
+    const auto store = [&](int n, const ModifierPoint& p) {
+      gx[n] = p.p.x;
+      gy[n] = p.p.y;
+      gz[n] = p.p.z;
+      gu[n] = p.s;
+      gv[n] = p.t;
+    };
+    int n = 0;
+    if (pairs) {
+      for (; n + 2 <= count; n += 2) {
+        load(n, mp[0]);
+        load(n + 1, mp[1]);
         for (int k = 0; k < b.linkCount; ++k) {
-          ApplyPreparedStack(b.stacks[k], b.ctx, mp,
-                             b.links[size_t(k)].world ? &b.position : nullptr);
+          ApplyPreparedStackToPair(b.stacks[k], b.ctx, mp,
+                                   b.links[size_t(k)].world ? &b.position : nullptr);
         }
-        gx[n] = mp.p.x;
-        gy[n] = mp.p.y;
-        gz[n] = mp.p.z;
-        gu[n] = mp.s;
-        gv[n] = mp.t;
+        store(n, mp[0]);
+        store(n + 1, mp[1]);
       }
+    }
+    for (; n < count; ++n) {
+      load(n, mp[0]);
+      for (int k = 0; k < b.linkCount; ++k) {
+        ApplyPreparedStack(b.stacks[k], b.ctx, mp[0],
+                           b.links[size_t(k)].world ? &b.position : nullptr);
+      }
+      store(n, mp[0]);
     }
   }
 

@@ -244,8 +244,10 @@ void ApplyShapeRule(int type, const EntryValues& ev, const PreparedStack& ps,
       const double across =
           type == kModIsGlWaves1 ? 16.0 * pt.j / ctx.cols : 16.0 * (ctx.cols - pt.j) / ctx.cols;
       const double phi = (16.0 * pt.i / ctx.rows + across) * r * 1.40625 * kRadiansPerDegree;
-      P.x = P.x + f * std::sin(phi);
-      P.y = P.y + f * std::cos(phi);
+      double c, s;
+      ctx.memo->WaveSinCos(phi, &c, &s);
+      P.x = P.x + f * s;
+      P.y = P.y + f * c;
       return;
     }
     case kModGlWaves:
@@ -263,8 +265,10 @@ void ApplyShapeRule(int type, const EntryValues& ev, const PreparedStack& ps,
     case kModTWaves: {
       const double phi =
           (16.0 * pt.i / ctx.rows + 16.0 * pt.j / ctx.cols) * r * 1.40625 * kRadiansPerDegree;
-      pt.s = pt.s + f / 8 * std::sin(phi);
-      pt.t = pt.t + f / 8 * std::cos(phi);
+      double c, s;
+      ctx.memo->WaveSinCos(phi, &c, &s);
+      pt.s = pt.s + f / 8 * s;
+      pt.t = pt.t + f / 8 * c;
       return;
     }
     case kModTRadWaves: {
@@ -281,12 +285,18 @@ void ApplyShapeRule(int type, const EntryValues& ev, const PreparedStack& ps,
       pt.t = dt * q + 0.5;
       return;
     }
-    case kModTWavesU:
-      pt.s = pt.s + f / 8 * std::sin(32.0 * pt.j / ctx.cols * r * 1.40625 * kRadiansPerDegree);
+    case kModTWavesU: {
+      double c, s;
+      ctx.memo->WaveSinCos(32.0 * pt.j / ctx.cols * r * 1.40625 * kRadiansPerDegree, &c, &s);
+      pt.s = pt.s + f / 8 * s;
       return;
-    case kModTWavesV:
-      pt.t = pt.t + f / 8 * std::cos(32.0 * pt.i / ctx.rows * r * 1.40625 * kRadiansPerDegree);
+    }
+    case kModTWavesV: {
+      double c, s;
+      ctx.memo->WaveSinCos(32.0 * pt.i / ctx.rows * r * 1.40625 * kRadiansPerDegree, &c, &s);
+      pt.t = pt.t + f / 8 * c;
       return;
+    }
     case kModFrontMappingXy:
       pt.s = P.x * r / 2;
       pt.t = P.y * f / 2;
@@ -423,70 +433,109 @@ void PrepareStack(const ModifierStack& stack, const SceneObject& owner, StackMem
   }
 }
 
-void ApplyPreparedStack(const PreparedStack& stack, const StackContext& ctx, ModifierPoint& point,
-                        const Point3* builtOffset) {
-  // The rules work on copies the compiler can keep in registers; the point's selection flag is
-  // written back with the position at the end.
-  uint8_t* const flagInGrid = point.flag;
-  uint8_t flag = *flagInGrid;
-  ModifierPoint pt = point;
-  pt.flag = &flag;
-  // While the point has reached every anima entry so far, its anima state is the prepared one
-  // and the prepared values apply. An anima entry the point skips (its flag is 0) takes it off
-  // that path: from there on its own state is kept and its values computed.
+namespace {
+
+// One point on its way through a stack: copies of its values the compiler can keep in registers,
+// and its anima state. While the point has reached every anima entry so far, its anima state is
+// the prepared one and the prepared values apply; an anima entry the point skips (its flag is 0)
+// takes it off that path, and from there on its own state is kept and its values computed.
+struct PointRun {
+  ModifierPoint pt;
+  uint8_t flag;
   bool prepared = true;
+  bool valuesValid = false;  // `terms` hold the terms of the current state
   AnimaState anima;
-  bool valuesValid = false;  // `v` holds the values of the current state's terms
   double terms[5];
-  double v[5];
-  Point3& P = pt.p;
-  for (int k = 0; k < stack.count; ++k) {
-    const PreparedEntry& e = stack.entries[size_t(k)];
-    if (builtOffset) P = {P.x + builtOffset->x, P.y + builtOffset->y, P.z + builtOffset->z};
-    const int type = e.type;
-    if (type < kModifierTypeCount) {
-      if (flag == 1 || IsSelectionModifier(type)) {
-        if (type >= kModAnimaSpeed) {
-          if (type == kModTimeScaler) {
-            if (ctx.timeScale) *ctx.timeScale = e.raw[3];
-          } else if (!prepared) {
-            ApplyAnimaRule(type, e, anima, ctx);
-            valuesValid = false;
+};
+
+inline void StepEntry(const PreparedStack& stack, int k, const StackContext& ctx, PointRun& run,
+                      const Point3* builtOffset) {
+  const PreparedEntry& e = stack.entries[size_t(k)];
+  Point3& P = run.pt.p;
+  if (builtOffset) P = {P.x + builtOffset->x, P.y + builtOffset->y, P.z + builtOffset->z};
+  const int type = e.type;
+  if (type < kModifierTypeCount) {
+    if (run.flag == 1 || IsSelectionModifier(type)) {
+      if (type >= kModAnimaSpeed) {
+        if (type == kModTimeScaler) {
+          if (ctx.timeScale) *ctx.timeScale = e.raw[3];
+        } else if (!run.prepared) {
+          ApplyAnimaRule(type, e, run.anima, ctx);
+          run.valuesValid = false;
+        }
+      } else {
+        EntryValues ev{e.v.data(), e.cosAngle, e.sinAngle};
+        double v[5];
+        if (!run.prepared) {
+          if (!run.valuesValid) {
+            for (int q = 0; q < 5; ++q) run.terms[q] = ctx.memo->Term(run.anima, q);
+            run.valuesValid = true;
           }
-        } else {
-          EntryValues ev{e.v.data(), e.cosAngle, e.sinAngle};
-          if (!prepared) {
-            if (!valuesValid) {
-              for (int q = 0; q < 5; ++q) terms[q] = ctx.memo->Term(anima, q);
-              valuesValid = true;
-            }
-            for (int q = 0; q < 5; ++q) v[q] = e.base[size_t(q)] + terms[q];
-            ev.v = v;
-            // The prepared angle belongs to the prepared state; this point's state may differ.
-            if (TurnsByFixedAngle(type)) {
-              ctx.memo->SinCos(QuarterTurns(v[4]), &ev.cosAngle, &ev.sinAngle);
-            }
-          }
-          if (IsSelectionModifier(type)) {
-            ApplySelectionRule(type, ev.v, pt);
-          } else {
-            ApplyShapeRule(type, ev, stack, ctx, pt);
+          for (int q = 0; q < 5; ++q) v[q] = e.base[size_t(q)] + run.terms[q];
+          ev.v = v;
+          // The prepared angle belongs to the prepared state; this point's state may differ.
+          if (TurnsByFixedAngle(type)) {
+            ctx.memo->SinCos(QuarterTurns(v[4]), &ev.cosAngle, &ev.sinAngle);
           }
         }
-      } else if (prepared && ChangesAnimaState(type)) {
-        prepared = false;
-        anima = stack.animaBefore[size_t(k)];
-        valuesValid = false;
+        if (IsSelectionModifier(type)) {
+          ApplySelectionRule(type, ev.v, run.pt);
+        } else {
+          ApplyShapeRule(type, ev, stack, ctx, run.pt);
+        }
       }
+    } else if (run.prepared && ChangesAnimaState(type)) {
+      run.prepared = false;
+      run.anima = stack.animaBefore[size_t(k)];
+      run.valuesValid = false;
     }
-    if (builtOffset) P = {P.x - builtOffset->x, P.y - builtOffset->y, P.z - builtOffset->z};
   }
-  if (builtOffset) {
-    P = {P.x + stack.ownerOffset.x, P.y + stack.ownerOffset.y, P.z + stack.ownerOffset.z};
+  if (builtOffset) P = {P.x - builtOffset->x, P.y - builtOffset->y, P.z - builtOffset->z};
+}
+
+// Runs the stack on n points, entry by entry: the points' work is independent, and handing the
+// processor two of them at once lets the one's arithmetic fill the other's waiting time.
+template <int n>
+void RunPoints(const PreparedStack& stack, const StackContext& ctx, ModifierPoint* points,
+               const Point3* builtOffset) {
+  PointRun runs[n];
+  for (int q = 0; q < n; ++q) {
+    runs[q].pt = points[q];
+    runs[q].flag = *points[q].flag;
+    runs[q].pt.flag = &runs[q].flag;
   }
-  *flagInGrid = flag;
-  pt.flag = flagInGrid;
-  point = pt;
+  for (int k = 0; k < stack.count; ++k) {
+    for (int q = 0; q < n; ++q) StepEntry(stack, k, ctx, runs[q], builtOffset);
+  }
+  for (int q = 0; q < n; ++q) {
+    Point3& P = runs[q].pt.p;
+    if (builtOffset) {
+      P = {P.x + stack.ownerOffset.x, P.y + stack.ownerOffset.y, P.z + stack.ownerOffset.z};
+    }
+    uint8_t* flagInGrid = points[q].flag;
+    *flagInGrid = runs[q].flag;
+    points[q] = runs[q].pt;
+    points[q].flag = flagInGrid;
+  }
+}
+
+}  // namespace
+
+void ApplyPreparedStack(const PreparedStack& stack, const StackContext& ctx, ModifierPoint& point,
+                        const Point3* builtOffset) {
+  RunPoints<1>(stack, ctx, &point, builtOffset);
+}
+
+void ApplyPreparedStackToPair(const PreparedStack& stack, const StackContext& ctx,
+                              ModifierPoint* points, const Point3* builtOffset) {
+  RunPoints<2>(stack, ctx, points, builtOffset);
+}
+
+bool HasTimeScaler(const PreparedStack& stack) {
+  for (int k = 0; k < stack.count; ++k) {
+    if (stack.entries[size_t(k)].type == kModTimeScaler) return true;
+  }
+  return false;
 }
 
 }  // namespace quob

@@ -59,4 +59,13 @@ void PrepareStack(const ModifierStack& stack, const SceneObject& owner, StackMem
 void ApplyPreparedStack(const PreparedStack& stack, const StackContext& ctx, ModifierPoint& pt,
                         const Point3* builtOffset = nullptr);
 
+// The same for two points at once, entry by entry. Each point gets exactly the results it gets
+// alone; only "time scaller" entries could tell the difference (the last write wins), so stacks
+// holding one must be run point by point.
+void ApplyPreparedStackToPair(const PreparedStack& stack, const StackContext& ctx,
+                              ModifierPoint* points, const Point3* builtOffset = nullptr);
+
+// Whether the stack holds a "time scaller" entry.
+bool HasTimeScaler(const PreparedStack& stack);
+
 }  // namespace quob

@@ -8,6 +8,7 @@ namespace quob {
 StackMemo::StackMemo(double time) : time_(time) {
   for (TermSlot& s : terms_) s = {0, 0, 0, -1, 0};
   for (AngleSlot& s : angles_) s = {0, false, 1, 0};
+  for (AngleSlot& s : waves_) s = {0, false, 1, 0};
 }
 
 double StackMemo::Term(const AnimaState& state, int k) {
@@ -26,12 +27,20 @@ double StackMemo::Term(const AnimaState& state, int k) {
   return slot.value;
 }
 
-void StackMemo::SinCos(double angle, double* cosine, double* sine) {
+void StackMemo::Lookup(AngleSlot* slots, size_t count, double angle, double* cosine, double* sine) {
   const uint64_t bits = std::bit_cast<uint64_t>(angle);
-  AngleSlot& slot = angles_[((bits * 0x9E3779B97F4A7C15ull) >> 60) % angles_.size()];
+  AngleSlot& slot = slots[((bits * 0x9E3779B97F4A7C15ull) >> 52) % count];
   if (!slot.used || slot.bits != bits) slot = {bits, true, std::cos(angle), std::sin(angle)};
   *cosine = slot.cosine;
   *sine = slot.sine;
+}
+
+void StackMemo::SinCos(double angle, double* cosine, double* sine) {
+  Lookup(angles_.data(), angles_.size(), angle, cosine, sine);
+}
+
+void StackMemo::WaveSinCos(double angle, double* cosine, double* sine) {
+  Lookup(waves_.data(), waves_.size(), angle, cosine, sine);
 }
 
 }  // namespace quob

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "scene/anima.h"
@@ -18,8 +19,11 @@ class StackMemo {
 
   // AnimaTerm(state, k, time()).
   double Term(const AnimaState& state, int k);
-  // std::cos(angle) and std::sin(angle).
+  // std::cos(angle) and std::sin(angle), for the few fixed turning angles of a build.
   void SinCos(double angle, double* cosine, double* sine);
+  // The same for the phases of the wave types that depend only on the grid indices: a build's
+  // grid repeats them (square grids give (i + j) / 2, say), so they get a larger table.
+  void WaveSinCos(double angle, double* cosine, double* sine);
 
  private:
   struct TermSlot {
@@ -31,9 +35,12 @@ class StackMemo {
     bool used;
     double cosine, sine;
   };
+  static void Lookup(AngleSlot* slots, size_t count, double angle, double* cosine, double* sine);
+
   double time_;
   std::array<TermSlot, 64> terms_;
   std::array<AngleSlot, 16> angles_;
+  std::array<AngleSlot, 256> waves_;
 };
 
 }  // namespace quob

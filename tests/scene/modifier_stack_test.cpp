@@ -303,3 +303,66 @@ TEST(ModifierStackRun, TypesOutsideTheTableDoNothing) {
 
 }  // namespace
 }  // namespace quob::test
+
+namespace quob::test {
+namespace {
+
+// Two points run together give each exactly what it gets alone, whatever the entries do with
+// selections and anima states.
+TEST(ModifierStackRun, PairsGiveTheResultsOfSinglePoints) {
+  ModifierStack stack;
+  const Modifier entries[] = {Entry(kModAnimaSpeed, 3, 0, 0, 30, 50),
+                              Entry(kModSelectionPlus, 10, 0, 0, 50),
+                              Entry(kModAnimaSin, 12, 0, 0, 20, 12),
+                              Entry(kModTwistY, 0, 0, 0, 128, 40),
+                              Entry(kModBreath, 0, 30, 0, 90, 20),
+                              Entry(kModInverseSelection),
+                              Entry(kModGlRotateY, 0, 0, 0, 0, 16),
+                              Entry(kModAnimaCycle, 0, 5, 0, 0, 9),
+                              Entry(kModBendX, 0, 0, 0, 100, 10),
+                              Entry(kModTWaves, 0, 0, 0, 24, 6),
+                              Entry(kModSelectAll),
+                              Entry(kModSinBendZ, 0, 0, 0, 100, 12)};
+  stack.count = uint8_t(std::size(entries));
+  for (size_t k = 0; k < std::size(entries); ++k) stack.entries[k] = entries[k];
+  StackMemo memo(7.25);
+  PreparedStack prepared;
+  SceneObject owner;
+  owner.posX = 40;
+  PrepareStack(stack, owner, memo, prepared);
+  const StackContext ctx{8, 8, &memo, nullptr};
+  const Point3 built{0.5, -0.25, 1};
+  for (int world = 0; world < 2; ++world) {
+    for (int n = 0; n < 81; n += 2) {
+      uint8_t flags[4] = {1, 1, 1, 1};
+      ModifierPoint alone[2], pair[2];
+      for (int q = 0; q < 2; ++q) {
+        const int i = (n + q) / 9, j = (n + q) % 9;
+        ModifierPoint p;
+        p.p = {std::sin(0.3 * i) * 0.8, (j - 4) * 0.2, std::cos(0.7 * j) * 0.6};
+        p.s = j / 8.0;
+        p.t = i / 8.0;
+        p.i = i;
+        p.j = j;
+        alone[q] = pair[q] = p;
+        alone[q].flag = &flags[q];
+        pair[q].flag = &flags[2 + q];
+      }
+      const Point3* offset = world ? &built : nullptr;
+      ApplyPreparedStack(prepared, ctx, alone[0], offset);
+      ApplyPreparedStack(prepared, ctx, alone[1], offset);
+      ApplyPreparedStackToPair(prepared, ctx, pair, offset);
+      for (int q = 0; q < 2; ++q) {
+        EXPECT_EQ(pair[q].p.x, alone[q].p.x) << n + q;
+        EXPECT_EQ(pair[q].p.y, alone[q].p.y) << n + q;
+        EXPECT_EQ(pair[q].p.z, alone[q].p.z) << n + q;
+        EXPECT_EQ(pair[q].s, alone[q].s) << n + q;
+        EXPECT_EQ(pair[q].t, alone[q].t) << n + q;
+        EXPECT_EQ(flags[2 + q], flags[q]) << n + q;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quob::test

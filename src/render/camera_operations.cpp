@@ -46,6 +46,20 @@ int ClampedSlot(const ProjectState& state) {
   return slot < 0 ? 0 : (slot > kLastUserCamera ? kLastUserCamera : slot);
 }
 
+// Slides from the current slot to the one `step` (+1 or -1) away; at the ends nothing is drawn
+// and the slot is reloaded.
+void SlideCamera(ProjectState& state, int step) {
+  state.flags.cameraSlideActive = 1;
+  const int slot = ClampedSlot(state);
+  const int target = slot + step;
+  state.cameras.currentSlot = slot;
+  if (target >= 0 && target <= kLastUserCamera) {
+    DrawSlideFrames(state, slot, target);
+    state.cameras.currentSlot = target;
+  }
+  FinishSlide(state);
+}
+
 }  // namespace
 
 void WriteCameraToSlot(ProjectState& state) {
@@ -70,25 +84,10 @@ void PreviousCamera(ProjectState& state) {
 }
 
 void SlideToNextCamera(ProjectState& state) {
-  state.flags.cameraSlideActive = 1;
-  const int slot = ClampedSlot(state);
-  state.cameras.currentSlot = slot;
-  if (slot < kLastUserCamera) {
-    DrawSlideFrames(state, slot, slot + 1);
-    state.cameras.currentSlot = slot + 1;
-  }
-  FinishSlide(state);
+  SlideCamera(state, +1);
 }
-
 void SlideToPreviousCamera(ProjectState& state) {
-  state.flags.cameraSlideActive = 1;
-  const int slot = ClampedSlot(state);
-  state.cameras.currentSlot = slot;
-  if (slot > 0) {
-    DrawSlideFrames(state, slot, slot - 1);
-    state.cameras.currentSlot = slot - 1;
-  }
-  FinishSlide(state);
+  SlideCamera(state, -1);
 }
 
 void NewCameraSlot(ProjectState& state) {

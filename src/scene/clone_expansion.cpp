@@ -20,16 +20,19 @@ namespace {
 // A placement result stored in a signed 16-bit field: truncated towards zero, low 16 bits kept.
 int16_t StoreTruncated(double value) {
   const double t = std::trunc(value);
-  // Beyond the 64-bit range only the low bits of a value that has no meaningful low bits remain.
+  // No layout comes near the 64-bit range; a value beyond it (or not a number) is stored as 0.
   if (!(std::fabs(t) < 9.2e18)) return 0;
   return int16_t(uint16_t(uint64_t(int64_t(t))));
 }
 
-double Cos(double degrees) {
-  return std::cos(degrees * kRadiansPerDegree);
-}
-double Sin(double degrees) {
-  return std::sin(degrees * kRadiansPerDegree);
+// The rotate layouts: copy q at angle d = 360 q / (n + 1) of the circle of radius c1 that passes
+// through the source, centred c1 along the first axis: first = origin1 + c1 - c1 cos d,
+// second = origin2 - c1 sin d.
+void PlaceOnCircle(int16_t& first, int16_t& second, double origin1, double origin2, double c1,
+                   int q, int n) {
+  const double d = 360 * q / (n + 1);
+  first = StoreTruncated(origin1 + c1 - c1 * std::cos(d * kRadiansPerDegree));
+  second = StoreTruncated(origin2 - c1 * std::sin(d * kRadiansPerDegree));
 }
 
 // The layouts that append a turning or mirroring entry after the source's entries.
@@ -106,34 +109,24 @@ void ExpandSource(Scene& s, int o) {
   const SceneObject& src = s.objects[size_t(o)];
   const double x0 = src.posX, y0 = src.posY, z0 = src.posZ;
   const double c1 = cs.coeff1;
-  const int N = n + 1;
   const int m = std::min<int>(s.stacks[size_t(o)].count, kModifierCapacity);
   for (int q = 1; o + q <= last; ++q) {
     const int k = o + q;
     SceneObject& copy = s.objects[size_t(k)];
     ModifierStack& stack = s.stacks[size_t(k)];
     switch (type) {
-      case kCloneRotateXz: {
-        const double d = 360 * q / N;
-        copy.posX = StoreTruncated(x0 + c1 - c1 * Cos(d));
-        copy.posZ = StoreTruncated(z0 - c1 * Sin(d));
-        SetAddedEntry(stack, m, kModGlRotateY, -256 * q / N);
+      case kCloneRotateXz:
+        PlaceOnCircle(copy.posX, copy.posZ, x0, z0, c1, q, n);
+        SetAddedEntry(stack, m, kModGlRotateY, -256 * q / (n + 1));
         break;
-      }
-      case kCloneRotateXy: {
-        const double d = 360 * q / N;
-        copy.posX = StoreTruncated(x0 + c1 - c1 * Cos(d));
-        copy.posY = StoreTruncated(y0 - c1 * Sin(d));
-        SetAddedEntry(stack, m, kModGlRotateZ, 256 * q / N);
+      case kCloneRotateXy:
+        PlaceOnCircle(copy.posX, copy.posY, x0, y0, c1, q, n);
+        SetAddedEntry(stack, m, kModGlRotateZ, 256 * q / (n + 1));
         break;
-      }
-      case kCloneRotateZy: {
-        const double d = 360 * q / N;
-        copy.posZ = StoreTruncated(z0 + c1 - c1 * Cos(d));
-        copy.posY = StoreTruncated(y0 - c1 * Sin(d));
-        SetAddedEntry(stack, m, kModGlRotateX, 256 * q / N);
+      case kCloneRotateZy:
+        PlaceOnCircle(copy.posZ, copy.posY, z0, y0, c1, q, n);
+        SetAddedEntry(stack, m, kModGlRotateX, 256 * q / (n + 1));
         break;
-      }
       case kCloneLineX:
         copy.posX = StoreTruncated(q * c1 + x0);
         break;
@@ -151,9 +144,9 @@ void ExpandSource(Scene& s, int o) {
         break;
       }
       case kCloneRingXy: {
-        const double d = 360 * q / n;
-        copy.posX = StoreTruncated(x0 - c1 * Cos(d));
-        copy.posY = StoreTruncated(y0 - c1 * Sin(d));
+        const double d = (360 * q / n) * kRadiansPerDegree;
+        copy.posX = StoreTruncated(x0 - c1 * std::cos(d));
+        copy.posY = StoreTruncated(y0 - c1 * std::sin(d));
         break;
       }
       case kCloneModifierRepeat:

@@ -37,6 +37,47 @@ inline double Length(double x, double y, double z) {
   return std::sqrt(x * x + y * y + z * z);
 }
 
+// The planes the turning types work in, each with the sense its rule writes.
+enum class Plane {
+  kYzBack,  // y' = c y + s z, z' = c z - s y (the x twists)
+  kXzBack,  // x' = c x + s z, z' = c z - s x (the y twists)
+  kXy,      // (x, y) turned by the angle
+  kXz,      // (x, z) turned by the angle
+};
+
+// Turns the point's offset d from the centre in `plane`; the plane's two components of the point
+// become centre + turned offset, the third stays as it was.
+inline void TurnAboutCentre(Plane plane, double c, double s, const Point3& centre, const Point3& d,
+                            Point3& P) {
+  double ax = d.x, ay = d.y, az = d.z;
+  switch (plane) {
+    case Plane::kYzBack:
+      TurnBack(ay, az, c, s);
+      P.y = centre.y + ay;
+      P.z = centre.z + az;
+      return;
+    case Plane::kXzBack:
+      TurnBack(ax, az, c, s);
+      P.x = centre.x + ax;
+      P.z = centre.z + az;
+      return;
+    case Plane::kXy:
+      Turn(ax, ay, c, s);
+      P.x = centre.x + ax;
+      P.y = centre.y + ay;
+      return;
+    case Plane::kXz:
+      Turn(ax, az, c, s);
+      P.x = centre.x + ax;
+      P.z = centre.z + az;
+      return;
+  }
+}
+
+// The planes of the x, y and z variants of each turning family.
+constexpr Plane kTwistPlanes[3] = {Plane::kYzBack, Plane::kXzBack, Plane::kXy};
+constexpr Plane kBendPlanes[3] = {Plane::kXz, Plane::kXy, Plane::kYzBack};
+
 // The five parameter values an entry acts with, its angle's cosine and sine, and its distance
 // vector from the centre.
 struct EntryValues {
@@ -82,68 +123,26 @@ void ApplyShapeRule(int type, const EntryValues& ev, const PreparedStack& ps,
       const double dist = Length(dx, dy, dz);
       if (!(std::fabs(r) > dist)) return;
       const double theta = f * std::sin((r - dist) * 80 * kRadiansPerDegree);
-      const double c = std::cos(theta), s = std::sin(theta);
-      double ax = dx, ay = dy, az = dz;
-      if (type == kModTwistX) {
-        TurnBack(ay, az, c, s);
-        P.y = cy + ay;
-        P.z = cz + az;
-      } else if (type == kModTwistY) {
-        TurnBack(ax, az, c, s);
-        P.x = cx + ax;
-        P.z = cz + az;
-      } else {
-        Turn(ax, ay, c, s);
-        P.x = cx + ax;
-        P.y = cy + ay;
-      }
+      TurnAboutCentre(kTwistPlanes[type - kModTwistX], std::cos(theta), std::sin(theta),
+                      {cx, cy, cz}, {dx, dy, dz}, P);
       return;
     }
     case kModSinBendX:
     case kModSinBendY:
     case kModSinBendZ: {
-      const double dist = Length(dx, dy, dz);
-      if (!(std::fabs(r) > dist)) return;
+      if (!(std::fabs(r) > Length(dx, dy, dz))) return;
       const double theta = f * std::sin(dx * 80 * kRadiansPerDegree);
-      const double c = std::cos(theta), s = std::sin(theta);
-      double ax = dx, ay = dy, az = dz;
-      if (type == kModSinBendX) {
-        Turn(ax, az, c, s);
-        P.x = cx + ax;
-        P.z = cz + az;
-      } else if (type == kModSinBendY) {
-        Turn(ax, ay, c, s);
-        P.x = cx + ax;
-        P.y = cy + ay;
-      } else {
-        TurnBack(ay, az, c, s);
-        P.y = cy + ay;
-        P.z = cz + az;
-      }
+      TurnAboutCentre(kBendPlanes[type - kModSinBendX], std::cos(theta), std::sin(theta),
+                      {cx, cy, cz}, {dx, dy, dz}, P);
       return;
     }
     case kModRotateX:
     case kModRotateY:
-    case kModRotateZ: {
-      const double dist = Length(dx, dy, dz);
-      if (!(std::fabs(r) > dist)) return;
-      const double c = ev.cosAngle, s = ev.sinAngle;
-      double ax = dx, ay = dy, az = dz;
-      if (type == kModRotateX) {
-        TurnBack(ay, az, c, s);
-        P.y = cy + ay;
-        P.z = cz + az;
-      } else if (type == kModRotateY) {
-        TurnBack(ax, az, c, s);
-        P.x = cx + ax;
-        P.z = cz + az;
-      } else {
-        Turn(ax, ay, c, s);
-        P.x = cx + ax;
-        P.y = cy + ay;
-      }
+    case kModRotateZ:
+      if (!(std::fabs(r) > Length(dx, dy, dz))) return;
+      TurnAboutCentre(kTwistPlanes[type - kModRotateX], ev.cosAngle, ev.sinAngle, {cx, cy, cz},
+                      {dx, dy, dz}, P);
       return;
-    }
     case kModGlRotateX:
       TurnBack(P.y, P.z, ev.cosAngle, ev.sinAngle);
       return;
@@ -210,21 +209,8 @@ void ApplyShapeRule(int type, const EntryValues& ev, const PreparedStack& ps,
       if (!(std::fabs(r) > Length(dx, dy, dz))) return;
       const double along = type == kModBendX ? dx : dy;
       const double theta = 3 * f * std::sin(along * r * 4 * kRadiansPerDegree);
-      const double c = std::cos(theta), s = std::sin(theta);
-      double ax = dx, ay = dy, az = dz;
-      if (type == kModBendX) {
-        Turn(ax, az, c, s);
-        P.x = cx + ax;
-        P.z = cz + az;
-      } else if (type == kModBendY) {
-        Turn(ax, ay, c, s);
-        P.x = cx + ax;
-        P.y = cy + ay;
-      } else {
-        TurnBack(ay, az, c, s);
-        P.y = cy + ay;
-        P.z = cz + az;
-      }
+      TurnAboutCentre(kBendPlanes[type - kModBendX], std::cos(theta), std::sin(theta), {cx, cy, cz},
+                      {dx, dy, dz}, P);
       return;
     }
     case kModErchInBottle:

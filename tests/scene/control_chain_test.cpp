@@ -11,10 +11,6 @@ namespace {
 
 class ControlChain : public SceneFixture {
  protected:
-  void Attach(int object, int controller, int mode) {
-    scene().objects[size_t(object)].ctrlObject = uint8_t(controller);
-    scene().objects[size_t(object)].ctrlMode = uint8_t(mode);
-  }
   std::vector<std::pair<int, bool>> Chain(int built) {
     ChainLinks links;
     const int n = BuildControlChain(scene(), built, links);

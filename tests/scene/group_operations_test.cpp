@@ -5,13 +5,7 @@
 namespace quob::test {
 namespace {
 
-class GroupOperations : public SceneFixture {
- protected:
-  void Attach(int object, int controller, int mode) {
-    scene().objects[size_t(object)].ctrlObject = uint8_t(controller);
-    scene().objects[size_t(object)].ctrlMode = uint8_t(mode);
-  }
-};
+class GroupOperations : public SceneFixture {};
 
 TEST_F(GroupOperations, ControlSpaceButtonsMoveThePositionBetweenSpaces) {
   MakeObjects(3);

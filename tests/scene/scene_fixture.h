@@ -40,6 +40,11 @@ class SceneFixture : public ::testing::Test {
       s.effects[size_t(k)] = uint8_t(k);
     }
   }
+  // Gives object `object` the control object `controller` in mode `mode`.
+  void Attach(int object, int controller, int mode) {
+    scene().objects[size_t(object)].ctrlObject = uint8_t(controller);
+    scene().objects[size_t(object)].ctrlMode = uint8_t(mode);
+  }
   // Which original object (by its posX / 10) sits in slot k.
   int Origin(int k) { return scene().objects[size_t(k)].posX / 10; }
 

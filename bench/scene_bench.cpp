@@ -133,35 +133,33 @@ void BM_CloneRingBuild(benchmark::State& st) {
 }
 BENCHMARK(BM_CloneRingBuild)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-namespace {
-void MakeBareScene(quob::ProjectState& s) {
+// The reference scene without its modifiers: what the point functions, the camera, the normals
+// and the triangle list cost by themselves.
+void MakeBareScene(ProjectState& s) {
   MakeReferenceScene(s);
-  for (auto& st : quob::CurrentScene(s).stacks) st.count = 0;
+  for (ModifierStack& st : CurrentScene(s).stacks) st.count = 0;
 }
+
 void BM_BareSceneBuild(benchmark::State& st) {
   RunSceneBuild(st, MakeBareScene);
 }
 BENCHMARK(BM_BareSceneBuild)->Unit(benchmark::kMillisecond);
-}  // namespace
-
-namespace {
 
 // The cost of one modifier type: 64 spheres of 32 x 32 cells whose stacks hold eight entries of
-// that type (radius 2, force 0.25), against the same scene without modifiers.
+// that type (rad 2, force 0.25); compare with the bare scene.
 void BM_ModifierTypeCost(benchmark::State& st) {
   const int type = int(st.range(0));
-  auto s = quob::CreateProjectState();
+  auto s = CreateProjectState();
   MakeReferenceScene(*s);
-  for (auto& o : quob::CurrentScene(*s).objects) o.type = quob::kObjSphere;
-  for (auto& stack : quob::CurrentScene(*s).stacks) {
+  for (SceneObject& o : CurrentScene(*s).objects) o.type = kObjSphere;
+  for (ModifierStack& stack : CurrentScene(*s).stacks) {
     stack.count = 8;
-    for (auto& e : stack.entries) e = Entry(type, 0, 0, 0, 128, 16);
+    for (Modifier& e : stack.entries) e = Entry(type, 0, 0, 0, 128, 16);
   }
   BuildWholeScene(*s);
   for (auto _ : st) benchmark::DoNotOptimize(BuildWholeScene(*s));
-  st.SetLabel(quob::kModifierTypes[size_t(type)].name);
+  st.SetLabel(kModifierTypes[size_t(type)].name);
 }
-BENCHMARK(BM_ModifierTypeCost)->DenseRange(0, 56, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModifierTypeCost)->DenseRange(0, kModEmpty - 1, 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

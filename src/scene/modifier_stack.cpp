@@ -78,8 +78,7 @@ inline void TurnAboutCentre(Plane plane, double c, double s, const Point3& centr
 constexpr Plane kTwistPlanes[3] = {Plane::kYzBack, Plane::kXzBack, Plane::kXy};
 constexpr Plane kBendPlanes[3] = {Plane::kXz, Plane::kXy, Plane::kYzBack};
 
-// The five parameter values an entry acts with, its angle's cosine and sine, and its distance
-// vector from the centre.
+// The five parameter values an entry acts with, and the cosine and sine of its turning angle.
 struct EntryValues {
   const double* v;  // cx, cy, cz, r, f
   double cosAngle, sinAngle;

@@ -85,8 +85,9 @@ struct EntryValues {
 };
 
 // The rule of a form or texture type (0..57 without the selection types) on a selected point.
-void ApplyShapeRule(int type, const EntryValues& ev, const PreparedStack& ps,
-                    const StackContext& ctx, ModifierPoint& pt) {
+[[gnu::always_inline]] inline void ApplyShapeRule(int type, const EntryValues& ev,
+                                                  const PreparedStack& ps, const StackContext& ctx,
+                                                  ModifierPoint& pt) {
   const double cx = ev.v[0], cy = ev.v[1], cz = ev.v[2], r = ev.v[3], f = ev.v[4];
   Point3& P = pt.p;
   const double dx = P.x - cx, dy = P.y - cy, dz = P.z - cz;
@@ -308,7 +309,8 @@ void ApplyShapeRule(int type, const EntryValues& ev, const PreparedStack& ps,
 }
 
 // The selection rules; they act whatever the point's flag is.
-void ApplySelectionRule(int type, const double* v, ModifierPoint& pt) {
+[[gnu::always_inline]] inline void ApplySelectionRule(int type, const double* v,
+                                                      ModifierPoint& pt) {
   uint8_t& flag = *pt.flag;
   auto inside = [&] {
     return std::fabs(v[3]) > Length(pt.p.x - v[0], pt.p.y - v[1], pt.p.z - v[2]);
@@ -433,8 +435,9 @@ struct PointRun {
   double terms[5];
 };
 
-inline void StepEntry(const PreparedStack& stack, int k, const StackContext& ctx, PointRun& run,
-                      const Point3* builtOffset) {
+[[gnu::always_inline]] inline void StepEntry(const PreparedStack& stack, int k,
+                                             const StackContext& ctx, PointRun& run,
+                                             const Point3* builtOffset) {
   const PreparedEntry& e = stack.entries[size_t(k)];
   Point3& P = run.pt.p;
   if (builtOffset) P = {P.x + builtOffset->x, P.y + builtOffset->y, P.z + builtOffset->z};

@@ -19,7 +19,13 @@ class PrimitivePoints {
   PrimitivePoints(const SceneObject& object, const ModifierStack& stack,
                   const TexturePicture& picture, int depth, int cubeFace);
 
-  Point3 At(int i, int j) const;
+  // Row i of the grid: the point of every column j = 0..C into x[j], y[j], z[j], divided by 64
+  // (object units to world units) when `toWorld` is set.
+  void FillRow(int i, bool toWorld, double* x, double* y, double* z) const;
+
+  // FillRow for one type (public so that a table of them can be built).
+  template <int kType>
+  void FillRowOf(int i, bool toWorld, double* x, double* y, double* z) const;
 
   // The rows and columns of the grid (R and C).
   int rows() const { return rows_; }
@@ -34,6 +40,8 @@ class PrimitivePoints {
   Point3 FlatPoint(int i, int j) const;
 
  private:
+  template <int kType>
+  Point3 PointOf(int i, int j) const;
   int Height(int i, int j) const { return HeightSample(picture_, i, j, rows_, cols_); }
   Point3 SpherePoint(int i, int j, double rx, double ry, double rz) const;
   Point3 BoxPoint(int i, int j, double d) const;

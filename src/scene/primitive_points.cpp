@@ -24,8 +24,7 @@ int TorusRowCount(int rows) {
 
 PrimitivePoints::PrimitivePoints(const SceneObject& object, const ModifierStack& stack,
                                  const TexturePicture& picture, int depth, int cubeFace)
-    : o_(object),
-      stack_(stack),
+    : stack_(stack),
       picture_(picture),
       depth_(depth),
       type_(object.type),

@@ -30,9 +30,6 @@ class PrimitivePoints {
   // The rows and columns of the grid (R and C).
   int rows() const { return rows_; }
   int cols() const { return cols_; }
-  // The row and column angles a = 360 i / R and b = 360 j / C in degrees.
-  double RowAngle(int i) const { return rowAngle_[size_t(i)]; }
-  double ColAngle(int j) const { return colAngle_[size_t(j)]; }
   // The texture parameter s = j / C of column j.
   double ColParameter(int j) const { return colParameter_[size_t(j)]; }
 
@@ -49,7 +46,6 @@ class PrimitivePoints {
   Point3 LoftPoint(int i, int j) const;
   Point3 TurnedLoftPoint(int i, int j) const;
 
-  const SceneObject& o_;
   const ModifierStack& stack_;
   TexturePicture picture_;
   int depth_;

@@ -1,0 +1,113 @@
+// Additive sounds built from sums of sines or soft-saw waves: SinPack, SinPackSlide, BaseDrum,
+// SinPack2, SSawPack. None of them clamps; the sums stay within 16 bits by their weights.
+
+#include <algorithm>
+
+#include "sound/sine_blocks.h"
+#include "sound/sound_operations.h"
+
+namespace quob {
+
+void RunSinPack(const SoundJob& job) {
+  int16_t* out = job.out;
+  ForEachSampleSines<8>(
+      job.length,
+      [](int i, double* a) {
+        a[0] = double(i) * 0.0032040816326530616;  // 22.5 K
+        a[1] = double(220 * i) * kSoundK;
+        a[2] = double(110 * i) * kSoundK;
+        a[3] = double(55 * i) * kSoundK;
+        a[4] = double(3440 * int64_t(i)) * kSoundK;
+        a[5] = double(1720 * int64_t(i)) * kSoundK;
+        a[6] = double(880 * int64_t(i)) * kSoundK;
+        a[7] = double(440 * int64_t(i)) * kSoundK;
+      },
+      [&](int i, const double* s) {
+        out[i] = TruncSample((s[0] + s[1] + s[2] + s[3]) * 6096 + s[4] * 96 + s[5] * 196 +
+                             s[6] * 1396 + s[7] * 2096);
+      });
+}
+
+void RunSinPackSlide(const SoundJob& job) {
+  const int64_t speed = int64_t(job.p(1)) - 128;
+  const double base = job.p(2);
+  int16_t* out = job.out;
+  ForEachSampleSines<8>(
+      job.length,
+      [&](int i, double* a) {
+        const double f = std::max(base - double(speed * i) / 256, 30.0);
+        const double y = double(i) * f;
+        a[0] = y * kSoundK / 8;
+        a[1] = y * kSoundK / 16;
+        a[2] = y * kSoundK / 2;
+        a[3] = y * kSoundK / 4;
+        a[4] = y * kSoundK;
+        a[5] = 2 * y * kSoundK;
+        a[6] = 4 * y * kSoundK;
+        a[7] = 8 * y * kSoundK;
+      },
+      [&](int i, const double* s) {
+        out[i] = TruncSample((s[0] + s[1] + s[2] + s[3]) * 6096 + s[4] * 2096 + s[5] * 1396 +
+                             s[6] * 196 + s[7] * 96);
+      });
+}
+
+void RunBaseDrum(const SoundJob& job) {
+  int16_t* out = job.out;
+  ForEachSampleSines<5>(
+      job.length,
+      [](int i, double* a) {
+        const double t = i;
+        a[0] = double(int64_t(i) * 3520) / (t / 700 + 1) * kSoundK;
+        a[1] = double(int64_t(i) * 2640) / (t / 800 + 1) * kSoundK;
+        a[2] = double(int64_t(i) * 1760) / (t / 400 + 1) * kSoundK;
+        a[3] = double(int64_t(i) * 880) / (t / 800 + 1) * kSoundK;
+        a[4] = double(int64_t(i) * 440) / (t / 900 + 1) * kSoundK;
+      },
+      [&](int i, const double* s) {
+        out[i] = TruncSample(
+            ((((32767 * s[0] + 32767 * s[1]) / 2 + 32767 * s[2]) / 2 + 32767 * s[3]) / 2 +
+             32767 * s[4]) /
+            2);
+      });
+}
+
+void RunSinPack2(const SoundJob& job) {
+  const int64_t p1 = job.p(1);
+  const double p2 = job.p(2), p3 = job.p(3), p4 = job.p(4), p5 = job.p(5), p6 = job.p(6),
+               p7 = job.p(7);
+  int16_t* out = job.out;
+  ForEachSampleSines<6>(
+      job.length,
+      [&](int i, double* a) {
+        const int64_t y = p1 * i;
+        a[0] = double(6 * y) * kSoundK;
+        a[1] = double(3 * y) * kSoundK;
+        a[2] = double(5 * y) * kSoundK;
+        a[3] = double(4 * y) * kSoundK;
+        a[4] = double(2 * y) * kSoundK;
+        a[5] = double(y) * kSoundK;
+      },
+      [&](int i, const double* s) {
+        out[i] =
+            TruncSample((p7 * s[0] + p4 * s[1] + p6 * s[2] + p5 * s[3] + p3 * s[4] + p2 * s[5]) /
+                        256 * 5461.166666666666);
+      });
+}
+
+void RunSSawPack(const SoundJob& job) {
+  const int64_t p1 = job.p(1);
+  const auto& softSaw = job.store.tables.softSaw;
+  for (int i = 0; i < job.length; ++i) {
+    const int64_t y = p1 * i;
+    double sum = 0;
+    for (int n = 1; n <= 6; ++n) {
+      const int index = TruncToInt(double(y * n) * kSoundD) & 0xFFFF;
+      const double t = double(softSaw[size_t(index)] * int64_t(job.p(n + 1))) / 256;
+      sum = n == 1 ? t : sum + t;
+    }
+    job.out[i] = TruncSample(sum / 6);
+  }
+}
+
+}  // namespace quob

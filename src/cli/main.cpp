@@ -11,6 +11,7 @@ using namespace quob::cli;
 
 const CommandGroup* const kGroups[] = {
     &kTextureGroup,
+    &kSampleGroup,
 };
 
 void PrintHelp() {

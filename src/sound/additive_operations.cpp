@@ -9,66 +9,65 @@
 namespace quob {
 
 void RunSinPack(const SoundJob& job) {
-  int16_t* out = job.out;
-  ForEachSampleSines<8>(
-      job.length,
-      [](int i, double* a) {
+  SinesToSamples<8>(
+      job.out, job.length,
+      [](int i, double* a, int stride) {
         a[0] = double(i) * 0.0032040816326530616;  // 22.5 K
-        a[1] = double(220 * i) * kSoundK;
-        a[2] = double(110 * i) * kSoundK;
-        a[3] = double(55 * i) * kSoundK;
-        a[4] = double(3440 * int64_t(i)) * kSoundK;
-        a[5] = double(1720 * int64_t(i)) * kSoundK;
-        a[6] = double(880 * int64_t(i)) * kSoundK;
-        a[7] = double(440 * int64_t(i)) * kSoundK;
+        a[1 * stride] = double(220 * i) * kSoundK;
+        a[2 * stride] = double(110 * i) * kSoundK;
+        a[3 * stride] = double(55 * i) * kSoundK;
+        a[4 * stride] = double(3440 * int64_t(i)) * kSoundK;
+        a[5 * stride] = double(1720 * int64_t(i)) * kSoundK;
+        a[6 * stride] = double(880 * int64_t(i)) * kSoundK;
+        a[7 * stride] = double(440 * int64_t(i)) * kSoundK;
       },
-      [&](int i, const double* s) {
-        out[i] = TruncSample((s[0] + s[1] + s[2] + s[3]) * 6096 + s[4] * 96 + s[5] * 196 +
-                             s[6] * 1396 + s[7] * 2096);
+      [=](int, const double* s, int stride) {
+        return ((s[0] + s[1 * stride] + s[2 * stride] + s[3 * stride]) * 6096 + s[4 * stride] * 96 +
+                s[5 * stride] * 196 + s[6 * stride] * 1396 + s[7 * stride] * 2096);
       });
 }
 
 void RunSinPackSlide(const SoundJob& job) {
   const int64_t speed = int64_t(job.p(1)) - 128;
   const double base = job.p(2);
-  int16_t* out = job.out;
-  ForEachSampleSines<8>(
-      job.length,
-      [&](int i, double* a) {
+  SinesToSamples<8>(
+      job.out, job.length,
+      [&](int i, double* a, int stride) {
         const double f = std::max(base - double(speed * i) / 256, 30.0);
         const double y = double(i) * f;
         a[0] = y * kSoundK / 8;
-        a[1] = y * kSoundK / 16;
-        a[2] = y * kSoundK / 2;
-        a[3] = y * kSoundK / 4;
-        a[4] = y * kSoundK;
-        a[5] = 2 * y * kSoundK;
-        a[6] = 4 * y * kSoundK;
-        a[7] = 8 * y * kSoundK;
+        a[1 * stride] = y * kSoundK / 16;
+        a[2 * stride] = y * kSoundK / 2;
+        a[3 * stride] = y * kSoundK / 4;
+        a[4 * stride] = y * kSoundK;
+        a[5 * stride] = 2 * y * kSoundK;
+        a[6 * stride] = 4 * y * kSoundK;
+        a[7 * stride] = 8 * y * kSoundK;
       },
-      [&](int i, const double* s) {
-        out[i] = TruncSample((s[0] + s[1] + s[2] + s[3]) * 6096 + s[4] * 2096 + s[5] * 1396 +
-                             s[6] * 196 + s[7] * 96);
+      [=](int, const double* s, int stride) {
+        return ((s[0] + s[1 * stride] + s[2 * stride] + s[3 * stride]) * 6096 +
+                s[4 * stride] * 2096 + s[5 * stride] * 1396 + s[6 * stride] * 196 +
+                s[7 * stride] * 96);
       });
 }
 
 void RunBaseDrum(const SoundJob& job) {
-  int16_t* out = job.out;
-  ForEachSampleSines<5>(
-      job.length,
-      [](int i, double* a) {
+  SinesToSamples<5>(
+      job.out, job.length,
+      [](int i, double* a, int stride) {
         const double t = i;
         a[0] = double(int64_t(i) * 3520) / (t / 700 + 1) * kSoundK;
-        a[1] = double(int64_t(i) * 2640) / (t / 800 + 1) * kSoundK;
-        a[2] = double(int64_t(i) * 1760) / (t / 400 + 1) * kSoundK;
-        a[3] = double(int64_t(i) * 880) / (t / 800 + 1) * kSoundK;
-        a[4] = double(int64_t(i) * 440) / (t / 900 + 1) * kSoundK;
+        a[1 * stride] = double(int64_t(i) * 2640) / (t / 800 + 1) * kSoundK;
+        a[2 * stride] = double(int64_t(i) * 1760) / (t / 400 + 1) * kSoundK;
+        a[3 * stride] = double(int64_t(i) * 880) / (t / 800 + 1) * kSoundK;
+        a[4 * stride] = double(int64_t(i) * 440) / (t / 900 + 1) * kSoundK;
       },
-      [&](int i, const double* s) {
-        out[i] = TruncSample(
-            ((((32767 * s[0] + 32767 * s[1]) / 2 + 32767 * s[2]) / 2 + 32767 * s[3]) / 2 +
-             32767 * s[4]) /
-            2);
+      [=](int, const double* s, int stride) {
+        return (((((32767 * s[0] + 32767 * s[1 * stride]) / 2 + 32767 * s[2 * stride]) / 2 +
+                  32767 * s[3 * stride]) /
+                     2 +
+                 32767 * s[4 * stride]) /
+                2);
       });
 }
 
@@ -76,22 +75,21 @@ void RunSinPack2(const SoundJob& job) {
   const int64_t p1 = job.p(1);
   const double p2 = job.p(2), p3 = job.p(3), p4 = job.p(4), p5 = job.p(5), p6 = job.p(6),
                p7 = job.p(7);
-  int16_t* out = job.out;
-  ForEachSampleSines<6>(
-      job.length,
-      [&](int i, double* a) {
+  SinesToSamples<6>(
+      job.out, job.length,
+      [&](int i, double* a, int stride) {
         const int64_t y = p1 * i;
         a[0] = double(6 * y) * kSoundK;
-        a[1] = double(3 * y) * kSoundK;
-        a[2] = double(5 * y) * kSoundK;
-        a[3] = double(4 * y) * kSoundK;
-        a[4] = double(2 * y) * kSoundK;
-        a[5] = double(y) * kSoundK;
+        a[1 * stride] = double(3 * y) * kSoundK;
+        a[2 * stride] = double(5 * y) * kSoundK;
+        a[3 * stride] = double(4 * y) * kSoundK;
+        a[4 * stride] = double(2 * y) * kSoundK;
+        a[5 * stride] = double(y) * kSoundK;
       },
-      [&](int i, const double* s) {
-        out[i] =
-            TruncSample((p7 * s[0] + p4 * s[1] + p6 * s[2] + p5 * s[3] + p3 * s[4] + p2 * s[5]) /
-                        256 * 5461.166666666666);
+      [=](int, const double* s, int stride) {
+        return ((p7 * s[0] + p4 * s[1 * stride] + p6 * s[2 * stride] + p5 * s[3 * stride] +
+                 p3 * s[4 * stride] + p2 * s[5 * stride]) /
+                256 * 5461.166666666666);
       });
 }
 

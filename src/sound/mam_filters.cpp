@@ -18,11 +18,11 @@ constexpr int kHpTaps = 257;
 constexpr int kHpReach = 128;  // taps on either side of j = 0
 
 // Y[i] = sum over j = -128 .. 128 of h[j + 128] X[i + j], added in that order; `padded` holds X
-// with 128 zeros on either side (a zero term leaves every sum as it was). Eight outputs are
-// summed side by side.
+// with 128 zeros on either side (a zero term leaves every sum as it was). 32 outputs are
+// summed side by side: enough independent sums to keep the adders busy.
 __attribute__((target_clones("avx2", "default"), optimize("O3"))) void HpConvolve(
     const double* padded, const double* h, int16_t* y, int length) {
-  constexpr int kSide = 8;
+  constexpr int kSide = 32;
   int i = 0;
   for (; i + kSide <= length; i += kSide) {
     double acc[kSide] = {};

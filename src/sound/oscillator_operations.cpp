@@ -16,12 +16,11 @@ void RunSine(const SoundJob& job, bool magnitude) {
   const double p2 = job.p(2);
   // The phase in whole degrees, with pi as 3.14.
   const double phase = double((int64_t(job.p(3)) * 360) / 256) * 0.017444444444444446;
-  int16_t* out = job.out;
-  ForEachSampleSines<1>(
-      job.length, [&](int i, double* a) { a[0] = (double(i) * p1) * kSoundK + phase; },
-      [&](int i, const double* s) {
-        const double v = magnitude ? std::fabs(s[0]) : s[0];
-        out[i] = TruncSample(v * p2 * 32767 / 256);
+  SinesToSamples<1>(
+      job.out, job.length,
+      [=](int i, double* a, int stride) { a[0] = (double(i) * p1) * kSoundK + phase; },
+      [=](int i, const double* s, int stride) {
+        return (magnitude ? std::fabs(s[0]) : s[0]) * p2 * 32767 / 256;
       });
 }
 

@@ -1,5 +1,7 @@
 #include "sound/sound_math.h"
 
+#include "sound/sine_blocks.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -22,14 +24,16 @@ constexpr double kTwoPi = 6.283185307179586;
 constexpr double kFastRange = 268435456.0;  // 2^28
 constexpr double kExpFastRange = 1000.0;
 
-// Taylor coefficients of sine (odd powers from 3) and cosine (even powers from 4) on
-// |r| <= pi/4: the reciprocals of the factorials, each rounded once.
-constexpr double kS3 = -1.0 / 6.0, kS5 = 1.0 / 120.0, kS7 = -1.0 / 5040.0, kS9 = 1.0 / 362880.0,
-                 kS11 = -1.0 / 39916800.0, kS13 = 1.0 / 6227020800.0, kS15 = -1.0 / 1307674368000.0,
-                 kS17 = 1.0 / 355687428096000.0;
-constexpr double kC4 = 1.0 / 24.0, kC6 = -1.0 / 720.0, kC8 = 1.0 / 40320.0, kC10 = -1.0 / 3628800.0,
-                 kC12 = 1.0 / 479001600.0, kC14 = -1.0 / 87178291200.0,
-                 kC16 = 1.0 / 20922789888000.0, kC18 = -1.0 / 6402373705728000.0;
+// Polynomials of sine and cosine on |r| <= pi/4 (with a margin): the Taylor series economized
+// to degree 13 and 14 over Chebyshev polynomials; the dropped terms are below 3e-17.
+// sin r = r + r^3 (S3 + S5 z + ... + S13 z^5), cos r = 1 - z/2 + z^2 (C4 + ... + C14 z^5),
+// z = r^2.
+constexpr double kS3 = -0.16666666666666666, kS5 = 0.008333333333330828,
+                 kS7 = -0.0001984126983657699, kS9 = 2.755731600874652e-06,
+                 kS11 = -2.5051112378038593e-08, kS13 = 1.5916732964827756e-10;
+constexpr double kC4 = 0.041666666666666664, kC6 = -0.0013888888888887322,
+                 kC8 = 2.4801587298652004e-05, kC10 = -2.755731721300625e-07,
+                 kC12 = 2.087613408272447e-09, kC14 = -1.1381758418038708e-11;
 
 // (ln 2)^k / k! for k = 0 .. 13: 2^f on |f| <= 1/2.
 constexpr double kE0 = 1.0, kE1 = 0.6931471805599453, kE2 = 0.24022650695910072,
@@ -51,48 +55,24 @@ inline double FromBits(int64_t b) {
 }
 
 // Sine of x for |x| < 2^28; quarterTurns = 1 gives the cosine. Written without branches (the
-// quadrant is selected with bit masks) so that array loops run several lanes at once.
+// quadrant is selected with bit masks) and with short dependency chains (the polynomials in
+// Estrin's form), so that array loops run several lanes at once.
 inline double SinCore(double x, int64_t quarterTurns) {
   const double kd = x * kTwoOverPi + kRoundMagic;
   const int64_t quadrant = (Bits(kd) + quarterTurns) & 3;
   const double k = kd - kRoundMagic;
-
-  // r + rl = x - k pi/2, with the rounding errors of the two middle subtractions kept.
-  const double a = x - k * kHalfPi1;
-  const double p2 = k * kHalfPi2;
-  const double s1 = a - p2;
-  const double b1 = s1 - a;
-  const double e1 = (a - (s1 - b1)) + (-p2 - b1);
-  const double p3 = k * kHalfPi3;
-  const double s2 = s1 - p3;
-  const double b2 = s2 - s1;
-  const double e2 = (s1 - (s2 - b2)) + (-p3 - b2);
-  const double tail = (e1 + e2) - k * kHalfPi4;
-  const double r = s2 + tail;
-  const double rl = tail - (r - s2);
-
+  // r = x - k pi/2: the first product is exact and its subtraction cancels exactly; the
+  // roundings of the later ones keep the sine within about two units in the last place.
+  const double r = (((x - k * kHalfPi1) - k * kHalfPi2) - k * kHalfPi3) - k * kHalfPi4;
   const double z = r * r;
-  double ps = kS17;
-  ps = ps * z + kS15;
-  ps = ps * z + kS13;
-  ps = ps * z + kS11;
-  ps = ps * z + kS9;
-  ps = ps * z + kS7;
-  ps = ps * z + kS5;
-  ps = ps * z + kS3;
-  const double sine = r + ((r * z) * ps + rl * (1.0 - 0.5 * z));
-
-  double pc = kC18;
-  pc = pc * z + kC16;
-  pc = pc * z + kC14;
-  pc = pc * z + kC12;
-  pc = pc * z + kC10;
-  pc = pc * z + kC8;
-  pc = pc * z + kC6;
-  pc = pc * z + kC4;
+  const double z2 = z * z;
+  const double z4 = z2 * z2;
+  const double ps = ((kS3 + kS5 * z) + z2 * (kS7 + kS9 * z)) + z4 * (kS11 + kS13 * z);
+  const double sine = r + (r * z) * ps;
+  const double pc = ((kC4 + kC6 * z) + z2 * (kC8 + kC10 * z)) + z4 * (kC12 + kC14 * z);
   const double hz = 0.5 * z;
   const double w = 1.0 - hz;
-  const double cosine = w + (((1.0 - w) - hz) + ((z * z) * pc - r * rl));
+  const double cosine = w + (((1.0 - w) - hz) + z2 * pc);
 
   const int64_t useCosine = -(quadrant & 1);
   const int64_t sign = (quadrant & 2) << 62;
@@ -139,6 +119,7 @@ double HalfPowerSlow(double y) {
 // fast range again one by one.
 __attribute__((target_clones("avx2", "default"), optimize("O3"))) void SinPass(
     const double* x, double* out, size_t n, int64_t quarterTurns) {
+#pragma GCC unroll 4
   for (size_t i = 0; i < n; ++i) out[i] = SinCore(x[i], quarterTurns);
 }
 
@@ -148,7 +129,20 @@ __attribute__((target_clones("avx2", "default"), optimize("O3"))) void ExpTwoPas
   for (size_t i = 0; i < n; ++i) out[i] = ExpTwoCore(-y[i]);
 }
 
+// True when some |x[i]| is not below `range` (or is NaN).
+__attribute__((target_clones("avx2", "default"), optimize("O3"))) bool AnyOutside(const double* x,
+                                                                                  size_t n,
+                                                                                  double range) {
+  int64_t outside = 0;
+  for (size_t i = 0; i < n; ++i) outside |= int64_t(!(std::fabs(x[i]) < range));
+  return outside != 0;
+}
+
 void SinArray(const double* x, double* out, size_t n, int64_t quarterTurns) {
+  if (!AnyOutside(x, n, kFastRange)) {
+    SinPass(x, out, n, quarterTurns);
+    return;
+  }
   // Work in blocks so that an argument is still at hand when its result needs the slow path
   // (out may be x).
   constexpr size_t kBlock = 256;
@@ -175,6 +169,10 @@ void SoundCosArray(const double* x, double* out, size_t n) {
 }
 
 void HalfPowerArray(const double* y, double* out, size_t n) {
+  if (!AnyOutside(y, n, kExpFastRange)) {
+    ExpTwoPass(y, out, n);
+    return;
+  }
   constexpr size_t kBlock = 256;
   double keep[kBlock];
   for (size_t start = 0; start < n; start += kBlock) {
@@ -199,6 +197,11 @@ double SoundCos(double x) {
 
 double HalfPower(double y) {
   return (y > -kExpFastRange && y < kExpFastRange) ? ExpTwoCore(-y) : HalfPowerSlow(y);
+}
+
+__attribute__((target_clones("avx2", "default"), optimize("O3"))) void StoreTruncated(
+    const double* v, int16_t* out, size_t n) {
+  for (size_t i = 0; i < n; ++i) out[i] = TruncSample(v[i]);
 }
 
 }  // namespace quob

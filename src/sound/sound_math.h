@@ -40,10 +40,10 @@ inline double FoldLevel(double x) {
   return x;
 }
 
-// Element-wise over arrays (in and out may be the same array). Accurate to about one unit in
-// the last place for |x| < 2^28, which covers every argument the operations make from their
-// parameter ranges; larger arguments are reduced by the exact remainder of 2pi (as a double)
-// and stay deterministic.
+// Element-wise over arrays (in and out may be the same array). Within 2.5 units in the last
+// place for |x| < 2^28, which covers every argument the operations make from their parameter
+// ranges; larger arguments are reduced by the exact remainder of 2pi (as a double) and stay
+// deterministic.
 void SoundSinArray(const double* x, double* out, size_t n);
 void SoundCosArray(const double* x, double* out, size_t n);
 // 0.5^y, accurate to about one unit in the last place.

@@ -62,13 +62,14 @@ void RunFlanger(const SoundJob& job) {
   const double speed = job.p(1);
   const double depth = job.p(2);
   const double length = job.length;
-  ForEachSampleSines<1>(
-      job.length, [&](int i, double* a) { a[0] = speed * (i / length) * kSweep; },
-      [&](int i, const double* s) {
+  SinesToSamples<1>(
+      job.out, job.length,
+      [=](int i, double* a, int stride) { a[0] = speed * (i / length) * kSweep; },
+      [&](int i, const double* s, int stride) {
         const double g = depth * s[0] * 0.5;
         const int a = SourceAtPosition(job, i - g);
         const int b = SourceAtPosition(job, i + g);
-        job.out[i] = TruncSample(a * 0.5 + b * 0.5);
+        return a * 0.5 + b * 0.5;
       });
 }
 
@@ -76,11 +77,12 @@ void RunVibrato(const SoundJob& job) {
   const double speed = job.p(1);
   const double depth = double(8 * int64_t(job.p(2)));
   const double length = job.length;
-  ForEachSampleSines<1>(
-      job.length, [&](int i, double* a) { a[0] = speed * (i / length) * kSweep; },
-      [&](int i, const double* s) {
+  SinesToSamples<1>(
+      job.out, job.length,
+      [=](int i, double* a, int stride) { a[0] = speed * (i / length) * kSweep; },
+      [&](int i, const double* s, int stride) {
         const double f = i + depth * s[0] * 0.5;
-        job.out[i] = TruncSample(0.5 * SourceAtPosition(job, f));
+        return 0.5 * SourceAtPosition(job, f);
       });
 }
 

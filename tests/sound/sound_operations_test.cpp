@@ -209,6 +209,29 @@ TEST_F(SoundOperationsTest, BandRingIsTheDifferenceOfTwoMovingAverages) {
   EXPECT_EQ(ring->Feed(100), TruncToInt(100 / -4.0));
 }
 
+// The Eq takes its moving sums from prefix sums; the ring fed sample by sample must agree.
+TEST_F(SoundOperationsTest, EqMatchesSixBandRingPasses) {
+  const auto noise = Generate(kOpNoise, {900, 255}, 3000);
+  const int32_t gains[6] = {255, 3, 128, 0, 77, 200};
+  const auto eq = Apply(kOpEq, {gains[0], gains[1], gains[2], gains[3], gains[4], gains[5]}, noise);
+  const int n = TruncToInt(391680.0 / (255 + 3 + 128 + 0 + 77 + 200));
+  const int windows[6][2] = {{5, 35}, {35, 70}, {70, 100}, {100, 150}, {150, 250}, {250, 400}};
+  const int factors[6] = {n, n, n, n, 2 * n, 3 * n};
+  std::vector<int16_t> expected(noise.size(), 0);
+  auto ring = std::make_unique<BandRing>();
+  for (int b = 0; b < 6; ++b) {
+    ring->Reset();
+    ring->n1 = windows[b][0];
+    ring->n2 = windows[b][1];
+    for (size_t i = 0; i < noise.size(); ++i) {
+      const int v = WrapSample(ring->Feed(noise[i]));
+      expected[i] =
+          TruncSample(ClampLevel(double(gains[b]) * factors[b] * v / 65536 + expected[i]));
+    }
+  }
+  EXPECT_EQ(eq, expected);
+}
+
 TEST_F(SoundOperationsTest, EqAndPluckPassBandsAndStayInRange) {
   auto noise = Generate(kOpNoise, {440, 255}, 4000);
   const auto eq = Apply(kOpEq, {128, 128, 128, 128, 128, 128}, noise);

@@ -40,6 +40,59 @@ __attribute__((target_clones("avx2", "default"), optimize("O3"))) void HpConvolv
   }
 }
 
+constexpr int kLsPasses = 8;
+constexpr int kLsBlock = 256;
+
+// The eight passes of the low shelf, each Q[i] = (1 - a) P[i] + a Q[i - 1] over the whole stage
+// followed by Q[i] = (Q[i] - (1 - a) P[i] / (a + 1)) (a + 1) / (2a), P = Q. Pass p only needs
+// pass p - 1's results up to the same sample, so the passes run as a wavefront over blocks: in
+// step s, pass p works on block s - p. The eight recursions of a step advance side by side
+// (values of sample j of all passes lie next to each other), and the corrections of a step run
+// over all its values at once. Every value is computed as in pass-by-pass order.
+__attribute__((target_clones("avx2", "default"), optimize("O3"))) void LsFilterPasses(
+    const int16_t* x, int16_t* y, int length, double a, double* work) {
+  constexpr int kStride = kLsPasses;
+  double* in = work;                       // [j][p]: P of pass p at sample j of its block
+  double* raw = in + kLsBlock * kStride;   // [j][p]: Q before the correction
+  double* out = raw + kLsBlock * kStride;  // [j][p]: corrected Q
+  std::fill(in, in + 3 * kLsBlock * kStride, 0.0);
+  const double keep = 1 - a;
+  const double up = a + 1;
+  const double twice = 2 * a;
+  double previous[kLsPasses] = {};
+  const int blocks = (length + kLsBlock - 1) / kLsBlock;
+  for (int step = 0; step < blocks + kLsPasses - 1; ++step) {
+    // Pass 0 reads the input block `step`.
+    const int first = step * kLsBlock;
+    for (int j = 0; j < kLsBlock; ++j) {
+      in[j * kStride] = first + j < length ? double(x[first + j]) : 0.0;
+    }
+    // A pass starting its first block starts its recursion afresh.
+    if (step < kLsPasses) previous[step] = 0;
+    for (int j = 0; j < kLsBlock; ++j) {
+      for (int p = 0; p < kLsPasses; ++p) {
+        const double q = keep * in[j * kStride + p] + a * previous[p];
+        raw[j * kStride + p] = q;
+        previous[p] = q;
+      }
+    }
+    for (int k = 0; k < kLsBlock * kStride; ++k) {
+      out[k] = (raw[k] - keep * in[k] / up) * up / twice;
+    }
+    // The last pass's block is the output; every other pass feeds the next one.
+    const int done = (step - (kLsPasses - 1)) * kLsBlock;
+    if (done >= 0) {
+      const int n = length - done < kLsBlock ? length - done : kLsBlock;
+      for (int j = 0; j < n; ++j) {
+        y[done + j] = TruncSample(ClampLevel(out[j * kStride + kLsPasses - 1]));
+      }
+    }
+    for (int j = 0; j < kLsBlock; ++j) {
+      for (int p = 1; p < kLsPasses; ++p) in[j * kStride + p] = out[j * kStride + p - 1];
+    }
+  }
+}
+
 // The recursion of the resonant low-pass with per-sample coefficients f and r.
 inline void LowPassStep(double f, double r, double x, double& band, double& low) {
   const double k = 1 - r * f;
@@ -49,21 +102,15 @@ inline void LowPassStep(double f, double r, double x, double& band, double& low)
 
 }  // namespace
 
-void MamLsFilter(const int16_t* x, int16_t* y, int length, double factor, double* p, double* q) {
+void MamLsFilter(const int16_t* x, int16_t* y, int length, double factor, double* work) {
+  if (length <= 0) return;
   const double a = 1 - (1 - factor) * (1 - factor);
-  const double keep = 1 - a;
-  for (int i = 0; i < length; ++i) p[i] = x[i];
-  if (length > 0) {
-    for (int pass = 0; pass < 8; ++pass) {
-      q[0] = keep * p[0];
-      for (int i = 1; i < length; ++i) q[i] = keep * p[i] + a * q[i - 1];
-      if (a != 0) {
-        for (int i = 0; i < length; ++i) q[i] = (q[i] - keep * p[i] / (a + 1)) * (a + 1) / (2 * a);
-      }
-      std::swap(p, q);
-    }
+  if (a == 0) {
+    // Each pass is then Q[i] = P[i] without a correction.
+    for (int i = 0; i < length; ++i) y[i] = TruncSample(ClampLevel(x[i]));
+    return;
   }
-  for (int i = 0; i < length; ++i) y[i] = TruncSample(ClampLevel(p[i]));
+  LsFilterPasses(x, y, length, a, work);
 }
 
 void MamHsFilter(const int16_t* x, int16_t* y, int length, double factor) {

@@ -8,8 +8,7 @@ namespace quob {
 // arguments converted from the step's parameters. `scratch` points at the job's real-valued work
 // arrays (three of the longest sample, see SoundJob::Scratch).
 
-void MamLsFilter(const int16_t* x, int16_t* y, int length, double factor, double* scratch,
-                 double* scratch2);
+void MamLsFilter(const int16_t* x, int16_t* y, int length, double factor, double* scratch);
 void MamHsFilter(const int16_t* x, int16_t* y, int length, double factor);
 void MamResonator(const int16_t* x, int16_t* y, int length, double frequency, double resonance,
                   double decay, double* scratch);

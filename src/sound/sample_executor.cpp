@@ -37,7 +37,7 @@ void RunModule(const SoundJob& job, int32_t op) {
   const int L = job.length;
   switch (op) {
     case kOpMamLsFilter:
-      MamLsFilter(x, y, L, Unit(job.p(1)), job.Scratch(0), job.Scratch(1));
+      MamLsFilter(x, y, L, Unit(job.p(1)), job.Scratch(0));
       break;
     case kOpMamHsFilter:
       MamHsFilter(x, y, L, Unit(job.p(1)));

@@ -290,6 +290,26 @@ TEST_F(SoundOperationsTest, HighPassMatchesItsDirectSum) {
   }
 }
 
+// The low shelf runs its eight passes as a wavefront over blocks; pass after pass must agree.
+TEST_F(SoundOperationsTest, LowShelfMatchesItsPassesInTurn) {
+  const auto noise = Generate(kOpNoise, {700, 255}, 1000);
+  for (int32_t p1 : {1, 100, 254}) {
+    const double x = p1 / 255.0;
+    const double a = 1 - (1 - x) * (1 - x);
+    std::vector<double> p(noise.begin(), noise.end()), q(noise.size());
+    for (int pass = 0; pass < 8; ++pass) {
+      q[0] = (1 - a) * p[0];
+      for (size_t i = 1; i < p.size(); ++i) q[i] = (1 - a) * p[i] + a * q[i - 1];
+      for (size_t i = 0; i < p.size(); ++i)
+        q[i] = (q[i] - (1 - a) * p[i] / (a + 1)) * (a + 1) / (2 * a);
+      std::swap(p, q);
+    }
+    std::vector<int16_t> expected;
+    for (double v : p) expected.push_back(TruncSample(ClampLevel(v)));
+    EXPECT_EQ(Apply(kOpMamLsFilter, {p1}, noise), expected) << p1;
+  }
+}
+
 TEST_F(SoundOperationsTest, ModularFiltersOnAStep) {
   std::vector<int16_t> step(400, 0);
   std::fill(step.begin() + 100, step.end(), 20000);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <numeric>
 #include <vector>
 
@@ -268,6 +269,92 @@ TEST_F(SoundOperationsTest, AdditiveSoundsStayWithin16Bits) {
     const auto s = Stage(0);
     EXPECT_EQ(s[0], c.op == kOpSSawPack ? 32639 : 0) << c.op;
     EXPECT_GT(PeakOf(s), 10000) << c.op;
+  }
+}
+
+// The sine sounds compute their arguments a block at a time as exact double products; written
+// out sample by sample with integer products they must give the same samples.
+TEST_F(SoundOperationsTest, SineSoundsMatchTheirFormulas) {
+  const int length = 3000;
+  const double K = kSoundK;
+  const auto& C = store().tables.softSaw;
+  auto sin = [](double x) { return SoundSin(x); };
+  struct Case {
+    int32_t op;
+    std::vector<int32_t> params;
+    std::function<double(int64_t)> formula;
+  };
+  const std::vector<Case> cases = {
+      {kOpSinus,
+       {1700, 200, 77},
+       [&](int64_t i) {
+         return sin(double(i * 1700) * K + double((77 * 360) / 256) * 0.017444444444444446) * 200 *
+                32767 / 256;
+       }},
+      {kOpSinPack,
+       {},
+       [&](int64_t i) {
+         return (sin(double(i) * 0.0032040816326530616) + sin(double(220 * i) * K) +
+                 sin(double(110 * i) * K) + sin(double(55 * i) * K)) *
+                    6096 +
+                sin(double(3440 * i) * K) * 96 + sin(double(1720 * i) * K) * 196 +
+                sin(double(880 * i) * K) * 1396 + sin(double(440 * i) * K) * 2096;
+       }},
+      {kOpSinPackSlide,
+       {0, 1760},
+       [&](int64_t i) {
+         const double f = std::max(1760 - double((0 - 128) * i) / 256, 30.0);
+         const double y = double(i) * f;
+         return (sin(y * K / 8) + sin(y * K / 16) + sin(y * K / 2) + sin(y * K / 4)) * 6096 +
+                sin(y * K) * 2096 + sin(2 * y * K) * 1396 + sin(4 * y * K) * 196 +
+                sin(8 * y * K) * 96;
+       }},
+      {kOpBaseDrum,
+       {},
+       [&](int64_t a) {
+         const double t = double(a);
+         const double s1 = sin(double(a * 3520) / (t / 700 + 1) * K),
+                      s2 = sin(double(a * 2640) / (t / 800 + 1) * K),
+                      s3 = sin(double(a * 1760) / (t / 400 + 1) * K),
+                      s4 = sin(double(a * 880) / (t / 800 + 1) * K),
+                      s5 = sin(double(a * 440) / (t / 900 + 1) * K);
+         return ((((32767 * s1 + 32767 * s2) / 2 + 32767 * s3) / 2 + 32767 * s4) / 2 + 32767 * s5) /
+                2;
+       }},
+      {kOpSinPack2,
+       {1500, 10, 20, 30, 40, 50, 60},
+       [&](int64_t i) {
+         const int64_t y = 1500 * i;
+         return (60 * sin(double(6 * y) * K) + 30 * sin(double(3 * y) * K) +
+                 50 * sin(double(5 * y) * K) + 40 * sin(double(4 * y) * K) +
+                 20 * sin(double(2 * y) * K) + 10 * sin(double(y) * K)) /
+                256 * 5461.166666666666;
+       }},
+      {kOpSSawPack,
+       {1500, 10, 20, 30, 40, 50, 255},
+       [&](int64_t i) {
+         const int64_t y = 1500 * i;
+         const int32_t p[7] = {1500, 10, 20, 30, 40, 50, 255};
+         double sum = 0;
+         for (int n = 1; n <= 6; ++n) {
+           const double t =
+               double(C[size_t(TruncToInt(double(y * n) * kSoundD) & 0xFFFF)] * p[n]) / 256;
+           sum = n == 1 ? t : sum + t;
+         }
+         return sum / 6;
+       }},
+  };
+  for (const Case& c : cases) {
+    program().stepCount = 0;
+    program().length = length;
+    AddStep(c.op);
+    std::copy(c.params.begin(), c.params.end(), program().steps[0].p.begin());
+    Run();
+    const auto got = Stage(0);
+    for (int i = 0; i < length; ++i) {
+      ASSERT_EQ(got[size_t(i)], TruncSample(c.formula(i)))
+          << "operation " << c.op << " sample " << i;
+    }
   }
 }
 

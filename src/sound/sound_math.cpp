@@ -138,25 +138,32 @@ __attribute__((target_clones("avx2", "default"), optimize("O3"))) bool AnyOutsid
   return outside != 0;
 }
 
-void SinArray(const double* x, double* out, size_t n, int64_t quarterTurns) {
-  if (!AnyOutside(x, n, kFastRange)) {
-    SinPass(x, out, n, quarterTurns);
+// out[i] = f(x[i]) with the branch-free `pass` for arguments inside (-range, range) and `slow`
+// for the rare others. Works in blocks so that an argument is still at hand when its result
+// needs the slow path (out may be x).
+template <typename Pass, typename Slow>
+void ApplyInRanges(const double* x, double* out, size_t n, double range, Pass pass, Slow slow) {
+  if (!AnyOutside(x, n, range)) {
+    pass(x, out, n);
     return;
   }
-  // Work in blocks so that an argument is still at hand when its result needs the slow path
-  // (out may be x).
   constexpr size_t kBlock = 256;
   double keep[kBlock];
   for (size_t start = 0; start < n; start += kBlock) {
     const size_t count = n - start < kBlock ? n - start : kBlock;
     std::memcpy(keep, x + start, count * sizeof(double));
-    SinPass(keep, out + start, count, quarterTurns);
+    pass(keep, out + start, count);
     for (size_t i = 0; i < count; ++i) {
-      if (!(keep[i] > -kFastRange && keep[i] < kFastRange)) {
-        out[start + i] = SinSlow(keep[i], quarterTurns);
-      }
+      if (!(std::fabs(keep[i]) < range)) out[start + i] = slow(keep[i]);
     }
   }
+}
+
+void SinArray(const double* x, double* out, size_t n, int64_t quarterTurns) {
+  ApplyInRanges(
+      x, out, n, kFastRange,
+      [=](const double* in, double* to, size_t count) { SinPass(in, to, count, quarterTurns); },
+      [=](double v) { return SinSlow(v, quarterTurns); });
 }
 
 }  // namespace
@@ -169,34 +176,19 @@ void SoundCosArray(const double* x, double* out, size_t n) {
 }
 
 void HalfPowerArray(const double* y, double* out, size_t n) {
-  if (!AnyOutside(y, n, kExpFastRange)) {
-    ExpTwoPass(y, out, n);
-    return;
-  }
-  constexpr size_t kBlock = 256;
-  double keep[kBlock];
-  for (size_t start = 0; start < n; start += kBlock) {
-    const size_t count = n - start < kBlock ? n - start : kBlock;
-    std::memcpy(keep, y + start, count * sizeof(double));
-    ExpTwoPass(keep, out + start, count);
-    for (size_t i = 0; i < count; ++i) {
-      if (!(keep[i] > -kExpFastRange && keep[i] < kExpFastRange)) {
-        out[start + i] = HalfPowerSlow(keep[i]);
-      }
-    }
-  }
+  ApplyInRanges(y, out, n, kExpFastRange, ExpTwoPass, HalfPowerSlow);
 }
 
 double SoundSin(double x) {
-  return (x > -kFastRange && x < kFastRange) ? SinCore(x, 0) : SinSlow(x, 0);
+  return std::fabs(x) < kFastRange ? SinCore(x, 0) : SinSlow(x, 0);
 }
 
 double SoundCos(double x) {
-  return (x > -kFastRange && x < kFastRange) ? SinCore(x, 1) : SinSlow(x, 1);
+  return std::fabs(x) < kFastRange ? SinCore(x, 1) : SinSlow(x, 1);
 }
 
 double HalfPower(double y) {
-  return (y > -kExpFastRange && y < kExpFastRange) ? ExpTwoCore(-y) : HalfPowerSlow(y);
+  return std::fabs(y) < kExpFastRange ? ExpTwoCore(-y) : HalfPowerSlow(y);
 }
 
 __attribute__((target_clones("avx2", "default"), optimize("O3"))) void StoreTruncated(

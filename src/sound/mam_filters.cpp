@@ -172,27 +172,44 @@ void MamLpFilter(const int16_t* x, int16_t* y, int length, int cutoff, int reson
   }
 }
 
-void MamLpFilter2(const int16_t* x, int16_t* y, int length, int cutoff, int resonance,
-                  int cutoffSpeed, int cutoffAmp, int resonanceSpeed, int resonanceAmp, int phase,
-                  double* fs, double* rs) {
+// The sweep and exponent loops run several samples at once.
+__attribute__((target_clones("avx2", "default"), optimize("O3"))) void MamLpFilter2(
+    const int16_t* x, int16_t* y, int length, int cutoff, int resonance, int cutoffSpeed,
+    int cutoffAmp, int resonanceSpeed, int resonanceAmp, int phase, double* fs, double* rs) {
   if (length <= 0) return;
   constexpr double kQuarterTurn = 0.09817477042468103;  // pi / 32
   const double phi = phase / 255.0;
   const double len = length;
-  // The sweeps first (they do not depend on the filter), then the recursion.
+  // The sweeps first (they do not depend on the filter), then the recursion. Equal speeds give
+  // equal sines, and a depth of 0 a fixed coefficient (0 times a sine adds nothing).
+  const bool sweepCutoff = cutoffAmp != 0;
+  const bool sweepResonance = resonanceAmp != 0;
+  const bool sameSines = cutoffSpeed == resonanceSpeed && sweepCutoff && sweepResonance;
   for (int i = 0; i < length; ++i) {
     const double t = i / len;
     fs[i] = t * cutoffSpeed * kQuarterTurn + phi;
     rs[i] = t * resonanceSpeed * kQuarterTurn + phi;
   }
-  SoundSinArray(fs, fs, size_t(length));
-  SoundSinArray(rs, rs, size_t(length));
-  for (int i = 0; i < length; ++i) {
-    fs[i] = ((128 - cutoff) + cutoffAmp * fs[i] * 0.5) * 0.0625;
-    rs[i] = (resonance + resonanceAmp * rs[i] * 0.5 + 24) * 0.0625;
+  if (sweepCutoff) SoundSinArray(fs, fs, size_t(length));
+  if (sameSines) {
+    std::copy(fs, fs + length, rs);
+  } else if (sweepResonance) {
+    SoundSinArray(rs, rs, size_t(length));
   }
-  HalfPowerArray(fs, fs, size_t(length));
-  HalfPowerArray(rs, rs, size_t(length));
+  for (int i = 0; i < length; ++i) {
+    fs[i] = ((128 - cutoff) + cutoffAmp * (sweepCutoff ? fs[i] : 0.0) * 0.5) * 0.0625;
+    rs[i] = (resonance + resonanceAmp * (sweepResonance ? rs[i] : 0.0) * 0.5 + 24) * 0.0625;
+  }
+  if (sweepCutoff) {
+    HalfPowerArray(fs, fs, size_t(length));
+  } else {
+    std::fill(fs, fs + length, HalfPower(fs[0]));
+  }
+  if (sweepResonance) {
+    HalfPowerArray(rs, rs, size_t(length));
+  } else {
+    std::fill(rs, rs + length, HalfPower(rs[0]));
+  }
   // Both states start at the first sample's r, as the fixed low-pass starts at its r.
   double band = rs[0];
   double low = rs[0];

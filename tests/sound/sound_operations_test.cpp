@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -394,6 +395,36 @@ TEST_F(SoundOperationsTest, LowShelfMatchesItsPassesInTurn) {
     std::vector<int16_t> expected;
     for (double v : p) expected.push_back(TruncSample(ClampLevel(v)));
     EXPECT_EQ(Apply(kOpMamLsFilter, {p1}, noise), expected) << p1;
+  }
+}
+
+// The swept low-pass shares its sines when both speeds are equal and skips a sweep of depth 0;
+// sample by sample with the scalar functions it must give the same.
+TEST_F(SoundOperationsTest, SweptLowPassMatchesItsFormula) {
+  const auto noise = Generate(kOpNoise, {300, 255}, 1500);
+  const std::vector<std::array<int32_t, 7>> cases = {{127, 127, 127, 127, 127, 127, 127},
+                                                     {200, 60, 30, 255, 90, 40, 0},
+                                                     {90, 200, 50, 0, 50, 100, 255},
+                                                     {90, 200, 50, 100, 50, 0, 10}};
+  for (const auto& p : cases) {
+    const int A = p[0] / 2, B = p[1] / 2;
+    const double phi = p[6] / 255.0;
+    std::vector<int16_t> expected;
+    double band = 0, low = 0;
+    for (int i = 0; i < 1500; ++i) {
+      const double t = i / 1500.0;
+      const double f = HalfPower(
+          ((128 - A) + p[3] * SoundSin(t * p[2] * 0.09817477042468103 + phi) * 0.5) * 0.0625);
+      const double r = HalfPower(
+          (B + p[5] * SoundSin(t * p[4] * 0.09817477042468103 + phi) * 0.5 + 24) * 0.0625);
+      if (i == 0) band = low = r;
+      const double k = 1 - r * f;
+      band = k * band - f * low + f * noise[size_t(i)];
+      low = k * low + f * band;
+      expected.push_back(TruncSample(ClampLevel(low)));
+    }
+    EXPECT_EQ(Apply(kOpMamLpFilter2, {p[0], p[1], p[2], p[3], p[4], p[5], p[6]}, noise), expected)
+        << p[2] << "," << p[3] << "," << p[4] << "," << p[5];
   }
 }
 

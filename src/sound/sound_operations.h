@@ -14,6 +14,10 @@ constexpr double kSoundW = 0.00014247585730565955;
 // D: table steps per hertz and sample (65536 / 44100).
 constexpr double kSoundD = 1.486077097505669;
 
+// Integer products of the formulas (i p1 and the like) are formed as products of the converted
+// factors: they stay below 2^53, so both are exact and equal, and the loops can run several
+// samples at once.
+
 // What one step works on: its parameters, the output stage, the source stage and the store for
 // the stages named by parameters, the tables and the scratch arrays.
 struct SoundJob {

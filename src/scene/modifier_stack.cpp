@@ -42,46 +42,36 @@ inline double Length(double x, double y, double z) {
   return std::sqrt(x * x + y * y + z * z);
 }
 
-// The planes the turning types work in, each with the sense its rule writes.
-enum class Plane {
-  kYzBack,  // y' = c y + s z, z' = c z - s y (the x twists)
-  kXzBack,  // x' = c x + s z, z' = c z - s x (the y twists)
-  kXy,      // (x, y) turned by the angle
-  kXz,      // (x, z) turned by the angle
+// A plane the turning types work in: its two axes, and whether its rule writes the turn in the
+// opposite sense (as the x twists do: a' = c a + s b, b' = c b - s a).
+struct Plane {
+  double Point3::*a;
+  double Point3::*b;
+  bool back;
 };
 
 // Turns the point's offset d from the centre in `plane`; the plane's two components of the point
 // become centre + turned offset, the third stays as it was.
-inline void TurnAboutCentre(Plane plane, double c, double s, const Point3& centre, const Point3& d,
-                            Point3& P) {
-  double ax = d.x, ay = d.y, az = d.z;
-  switch (plane) {
-    case Plane::kYzBack:
-      TurnBack(ay, az, c, s);
-      P.y = centre.y + ay;
-      P.z = centre.z + az;
-      return;
-    case Plane::kXzBack:
-      TurnBack(ax, az, c, s);
-      P.x = centre.x + ax;
-      P.z = centre.z + az;
-      return;
-    case Plane::kXy:
-      Turn(ax, ay, c, s);
-      P.x = centre.x + ax;
-      P.y = centre.y + ay;
-      return;
-    case Plane::kXz:
-      Turn(ax, az, c, s);
-      P.x = centre.x + ax;
-      P.z = centre.z + az;
-      return;
+inline void TurnAboutCentre(const Plane& plane, double c, double s, const Point3& centre,
+                            const Point3& d, Point3& P) {
+  double a = d.*plane.a, b = d.*plane.b;
+  if (plane.back) {
+    TurnBack(a, b, c, s);
+  } else {
+    Turn(a, b, c, s);
   }
+  P.*plane.a = centre.*plane.a + a;
+  P.*plane.b = centre.*plane.b + b;
 }
 
+constexpr Plane kYzBack{&Point3::y, &Point3::z, true};  // the x twists
+constexpr Plane kXzBack{&Point3::x, &Point3::z, true};  // the y twists
+constexpr Plane kXy{&Point3::x, &Point3::y, false};
+constexpr Plane kXz{&Point3::x, &Point3::z, false};
+
 // The planes of the x, y and z variants of each turning family.
-constexpr Plane kTwistPlanes[3] = {Plane::kYzBack, Plane::kXzBack, Plane::kXy};
-constexpr Plane kBendPlanes[3] = {Plane::kXz, Plane::kXy, Plane::kYzBack};
+constexpr Plane kTwistPlanes[3] = {kYzBack, kXzBack, kXy};
+constexpr Plane kBendPlanes[3] = {kXz, kXy, kYzBack};
 
 // The five parameter values an entry acts with, and the cosine and sine of its turning angle.
 struct EntryValues {
@@ -289,17 +279,15 @@ struct EntryValues {
       return;
     }
     case kModFrontMappingXy:
-      pt.s = P.x * r / 2;
-      pt.t = P.y * f / 2;
-      return;
     case kModFrontMappingXz:
-      pt.s = P.x * r / 2;
-      pt.t = P.z * f / 2;
+    case kModFrontMappingYz: {
+      // s from the first axis of the plane, t from the second.
+      const double first = type == kModFrontMappingYz ? P.y : P.x;
+      const double second = type == kModFrontMappingXy ? P.y : P.z;
+      pt.s = first * r / 2;
+      pt.t = second * f / 2;
       return;
-    case kModFrontMappingYz:
-      pt.s = P.y * r / 2;
-      pt.t = P.z * f / 2;
-      return;
+    }
     case kModTZoomUv:
       pt.s = pt.s * r / 2;
       pt.t = pt.t * f / 2;

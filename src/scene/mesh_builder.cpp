@@ -67,33 +67,23 @@ void BuildGrid(ProjectState& state, BuildSetup& b, const PrimitivePoints& points
     anyEntries = anyEntries || b.stacks[k].count > 0;
     wholeGrid = wholeGrid && !HasTimeScaler(b.stacks[k]);
   }
+  GridView view{gx, gy, gz, gu, gv, mesh.selection.data(), mesh.onPath.data(), rows, cols, true};
   if (anyEntries && wholeGrid) {
-    GridView view{gx, gy, gz, gu, gv, mesh.selection.data(), mesh.onPath.data(), rows, cols, true};
     for (int k = 0; k < b.linkCount; ++k) {
       ApplyPreparedStackToGrid(b.stacks[k], b.ctx, view,
                                b.links[size_t(k)].world ? &b.position : nullptr);
     }
   } else if (anyEntries) {
-    uint8_t* selection = mesh.selection.data();
     for (int i = 0; i <= rows; ++i) {
       for (int j = 0; j <= cols; ++j) {
         const int n = i * w + j;
-        ModifierPoint mp;
-        mp.p = {gx[n], gy[n], gz[n]};
-        mp.s = gu[n];
-        mp.t = gv[n];
-        mp.flag = &selection[i * kGridSelectionStride + j];
-        mp.i = i;
-        mp.j = j;
+        ModifierPoint mp = view.Point(n, i, j);
+        mp.flag = &view.selection[i * kGridSelectionStride + j];
         for (int k = 0; k < b.linkCount; ++k) {
           ApplyPreparedStack(b.stacks[k], b.ctx, mp,
                              b.links[size_t(k)].world ? &b.position : nullptr);
         }
-        gx[n] = mp.p.x;
-        gy[n] = mp.p.y;
-        gz[n] = mp.p.z;
-        gu[n] = mp.s;
-        gv[n] = mp.t;
+        view.Store(n, mp);
       }
     }
   }

@@ -64,6 +64,14 @@ inline void TurnAboutCentre(const Plane& plane, double c, double s, const Point3
   P.*plane.b = centre.*plane.b + b;
 }
 
+// The trapezes: two axes scaled in proportion to a third, `along`, of the owner's size + 1.
+inline void Trapeze(Point3& P, double Point3::*along, double size1, double Point3::*byF, double f,
+                    double Point3::*byR, double r) {
+  const double t = P.*along;
+  P.*byF = P.*byF * (1 + 33 * f * t / size1);
+  P.*byR = P.*byR * (1 + 33 * r * t / size1);
+}
+
 constexpr Plane kYzBack{&Point3::y, &Point3::z, true};  // the x twists
 constexpr Plane kXzBack{&Point3::x, &Point3::z, true};  // the y twists
 constexpr Plane kXy{&Point3::x, &Point3::y, false};
@@ -178,16 +186,13 @@ struct EntryValues {
       P.z = f * P.z;
       return;
     case kModGlTrapezeY:
-      P.x = P.x * (1 + 33 * f * P.y / ps.sizeY1);
-      P.z = P.z * (1 + 33 * r * P.y / ps.sizeY1);
+      Trapeze(P, &Point3::y, ps.sizeY1, &Point3::x, f, &Point3::z, r);
       return;
     case kModGlTrapezeX:
-      P.y = P.y * (1 + 33 * f * P.x / ps.sizeX1);
-      P.z = P.z * (1 + 33 * r * P.x / ps.sizeX1);
+      Trapeze(P, &Point3::x, ps.sizeX1, &Point3::y, f, &Point3::z, r);
       return;
     case kModGlTrapezeZ:
-      P.y = P.y * (1 + 33 * f * P.z / ps.sizeZ1);
-      P.x = P.x * (1 + 33 * r * P.z / ps.sizeZ1);
+      Trapeze(P, &Point3::z, ps.sizeZ1, &Point3::y, f, &Point3::x, r);
       return;
     case kModGlSkewX:
       P.x = P.x + 33 * f * P.y / ps.sizeY1;
@@ -533,20 +538,11 @@ void EntryOverGrid(const PreparedStack& stack, int k, const StackContext& ctx, G
       if constexpr (kAnima) {
         if (selection[j] != 1) {
           // The point skips this anima entry: it goes on alone from here with its own state.
-          ModifierPoint pt;
-          pt.p = {g.x[n], g.y[n], g.z[n]};
-          pt.s = g.s[n];
-          pt.t = g.t[n];
-          pt.i = i;
-          pt.j = j;
+          ModifierPoint pt = g.Point(n, i, j);
           pt.flag = &selection[j];
           RunPointFrom(stack, k, ctx, pt, builtOffset);
           g.onPath[n] = 0;
-          g.x[n] = pt.p.x;
-          g.y[n] = pt.p.y;
-          g.z[n] = pt.p.z;
-          g.s[n] = pt.s;
-          g.t[n] = pt.t;
+          g.Store(n, pt);
           continue;
         }
         if (!world) continue;
@@ -554,12 +550,7 @@ void EntryOverGrid(const PreparedStack& stack, int k, const StackContext& ctx, G
       if constexpr (kShape) {
         if (selection[j] != 1 && !world) continue;
       }
-      ModifierPoint pt;
-      pt.p = {g.x[n], g.y[n], g.z[n]};
-      pt.s = g.s[n];
-      pt.t = g.t[n];
-      pt.i = i;
-      pt.j = j;
+      ModifierPoint pt = g.Point(n, i, j);
       uint8_t flag = selection[j];
       pt.flag = &flag;
       Point3& P = pt.p;

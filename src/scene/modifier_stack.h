@@ -72,6 +72,23 @@ struct GridView {
   uint8_t* onPath;
   int rows;  // R
   int cols;  // C
+  // Point n = (i, j) without its flag, and back.
+  ModifierPoint Point(int n, int i, int j) const {
+    ModifierPoint pt;
+    pt.p = {x[n], y[n], z[n]};
+    pt.s = s[n];
+    pt.t = t[n];
+    pt.i = i;
+    pt.j = j;
+    return pt;
+  }
+  void Store(int n, const ModifierPoint& pt) {
+    x[n] = pt.p.x;
+    y[n] = pt.p.y;
+    z[n] = pt.p.z;
+    s[n] = pt.s;
+    t[n] = pt.t;
+  }
   // Every flag of the grid is known to be 1 (as after the builder's reset): no point can then
   // skip an anima entry. Cleared by the first selection entry that runs.
   bool allSelected = false;

@@ -94,6 +94,8 @@ TEST(ModifierRules, FormTypesOnKnownPoints) {
        {0, 65, 0},
        {33, 65, 0}},
       {"gl.trapeze y", Entry(kModGlTrapezeY, 0, 0, 0, 128, 64), {1, 65, 1}, {34, 65, 67}},
+      {"gl.trapeze x", Entry(kModGlTrapezeX, 0, 0, 0, 128, 64), {65, 1, 1}, {65, 34, 67}},
+      {"gl.trapeze z", Entry(kModGlTrapezeZ, 0, 0, 0, 128, 64), {1, 1, 65}, {67, 34, 65}},
       {"erch in bottle", Entry(kModErchInBottle, 0, 0, 0, 256, 128), {1, 0, 1}, {1, 2, 1}},
       {"erch in bottle 2 near the base",
        Entry(kModErchInBottle2, 0, 32, 0, 0, 128),

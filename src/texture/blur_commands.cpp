@@ -59,31 +59,28 @@ inline uint32_t PixelOrZero(const uint8_t* a, int64_t total, int64_t i) {
   return i >= 0 && i < total ? LoadWord(a + i * 4) : 0;
 }
 
-// `count` (2 or 4) pixels of A from index i, built in registers.
-template <int count>
-inline vec::U8x16 LoadPixels(const uint8_t* a, int64_t total, int64_t i) {
-  if (i >= 0 && i + count <= total) {
-    if constexpr (count == 4) {
-      return vec::Load(a + i * 4);
-    } else {
-      uint64_t pair;
-      std::memcpy(&pair, a + i * 4, 8);
-      return vec::U8x16(U64x2{pair, 0});
-    }
-  }
-  return vec::U8x16(U32x4{PixelOrZero(a, total, i), PixelOrZero(a, total, i + 1),
-                          count > 2 ? PixelOrZero(a, total, i + 2) : 0,
-                          count > 2 ? PixelOrZero(a, total, i + 3) : 0});
-}
-
-// The same, one 4-byte load per pixel. L lies just behind the block being computed, across
-// the blocks stored last; loading it pixel by pixel lets each load be served from a single
-// pending store instead of stalling until those stores have reached the cache.
+// `count` (2 or 4) pixels of A from index i, one 4-byte load per pixel. L lies just behind the
+// block being computed, across the blocks stored last; loading it pixel by pixel lets each load
+// be served from a single pending store instead of stalling until those stores have reached
+// the cache.
 template <int count>
 inline vec::U8x16 LoadPixelsSingly(const uint8_t* a, int64_t total, int64_t i) {
   return vec::U8x16(U32x4{PixelOrZero(a, total, i), PixelOrZero(a, total, i + 1),
                           count > 2 ? PixelOrZero(a, total, i + 2) : 0,
                           count > 2 ? PixelOrZero(a, total, i + 3) : 0});
+}
+
+// The same with one load for all of them where they lie inside A.
+template <int count>
+inline vec::U8x16 LoadPixels(const uint8_t* a, int64_t total, int64_t i) {
+  if (i < 0 || i + count > total) return LoadPixelsSingly<count>(a, total, i);
+  if constexpr (count == 4) {
+    return vec::Load(a + i * 4);
+  } else {
+    uint64_t pair;
+    std::memcpy(&pair, a + i * 4, 8);
+    return vec::U8x16(U64x2{pair, 0});
+  }
 }
 
 template <int width, bool motion>
@@ -122,6 +119,7 @@ void BlurPasses(ProjectState& state, const CommandArgs& a, bool motion) {
   }
   const int s = a.size;
   const int64_t n = PixelCount(s);
+  static_assert(3 * PictureBytes(kLargestTextureSize) <= kAuxUsableBytes);
   uint8_t* area = AuxMemory(state);
   // Only the parts of P0 and P2 that some pass can reach need clearing.
   const BlurShape widest = ShapeOfPass(motion, passes - 1, s);

@@ -1,6 +1,7 @@
 // Flood fill and the sprinklers: SolidFill, AddNoise, AddStars.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +13,8 @@
 namespace quob {
 
 namespace {
+
+using U32x4 = uint32_t __attribute__((vector_size(16)));
 
 // ---- SolidFill -----------------------------------------------------------------------------
 
@@ -30,6 +33,7 @@ void SolidFill(ProjectState& state, const CommandArgs& a) {
   // A seed outside the picture (positions from a file) has no brightness: nothing is filled.
   if (sx < 0 || sx >= s || sy < 0 || sy >= s) return;
 
+  static_assert(PixelCount(kLargestTextureSize) * (1 + sizeof(uint32_t)) <= kAuxUsableBytes);
   uint8_t* visited = AuxMemory(state);
   auto* pending = reinterpret_cast<uint32_t*>(visited + n);
   std::memset(visited, 0, size_t(n));
@@ -45,6 +49,7 @@ void SolidFill(ProjectState& state, const CommandArgs& a) {
   const uint32_t paint =
       uint32_t(uint8_t(a.p[4])) | uint32_t(uint8_t(a.p[3])) << 8 | uint32_t(uint8_t(a.p[2])) << 16;
 
+  const int rowShift = std::countr_zero(unsigned(s));  // S is a power of two
   int64_t top = 0;
   auto consider = [&](int64_t i) {
     if (visited[i] || !accepted[sum(i)]) return;
@@ -57,7 +62,7 @@ void SolidFill(ProjectState& state, const CommandArgs& a) {
   pending[top++] = uint32_t(seed);
   while (top > 0) {
     const int64_t i = pending[--top];
-    const int64_t c = i % s, r = i / s;
+    const int64_t c = i & (s - 1), r = i >> rowShift;
     if (c > 0) consider(i - 1);
     if (r > 0) consider(i - s);
     if (r + 1 < s) consider(i + s);
@@ -95,12 +100,10 @@ void AddNoise(ProjectState&, const CommandArgs& a) {
     uint32_t gray[256];
     for (int v = 0; v < 256; ++v) gray[v] = uint32_t(v * amp / 255) * 0x010101u;
     for (int64_t i = 0; i < n; i += 4) {
-      const uint32_t add[4] = {gray[noise[i]], gray[noise[i + 1]], gray[noise[i + 2]],
-                               gray[noise[i + 3]]};
-      vec::U8x16 v;
-      std::memcpy(&v, add, 16);
+      const auto add = vec::U8x16(
+          U32x4{gray[noise[i]], gray[noise[i + 1]], gray[noise[i + 2]], gray[noise[i + 3]]});
       uint8_t* px = a.out + i * 4;
-      vec::Store(px, vec::AddSaturated(vec::Load(px), v));
+      vec::Store(px, vec::AddSaturated(vec::Load(px), add));
     }
     return;
   }

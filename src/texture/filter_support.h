@@ -70,12 +70,4 @@ inline void StoreColours4(uint8_t* o, uint32_t w0, uint32_t w1, uint32_t w2, uin
   vec::Store(o, vec::KeepAlpha(vec::U8x16(U32x4{w0, w1, w2, w3}), vec::Load(o)));
 }
 
-// Pixel `i` (row-major index) of a picture.
-inline uint8_t* PixelAt(uint8_t* picture, int64_t i) {
-  return picture + i * 4;
-}
-inline const uint8_t* PixelAt(const uint8_t* picture, int64_t i) {
-  return picture + i * 4;
-}
-
 }  // namespace quob

@@ -46,14 +46,15 @@ template <int type>
     return U16x8(vec::Max(d, I16x8{}));
   } else if constexpr (type == 3) {
     const U16x8 x = ta >> 6, zero = {};
-    auto product = [&](U16x8 lanes) {  // four 32-bit lanes of x * tb, one half of the vector
-      return U32x4(__builtin_shuffle(lanes, zero, U16x8{0, 8, 1, 9, 2, 10, 3, 11}));
+    // Lanes 0..3 and 4..7 zero-extended to 32 bits.
+    auto low = [&](U16x8 v) {
+      return U32x4(__builtin_shuffle(v, zero, U16x8{0, 8, 1, 9, 2, 10, 3, 11}));
     };
-    auto productHigh = [&](U16x8 lanes) {
-      return U32x4(__builtin_shuffle(lanes, zero, U16x8{4, 12, 5, 13, 6, 14, 7, 15}));
+    auto high = [&](U16x8 v) {
+      return U32x4(__builtin_shuffle(v, zero, U16x8{4, 12, 5, 13, 6, 14, 7, 15}));
     };
-    const U32x4 lo = vec::Min((product(x) * product(tb)) >> 8, U32x4{} + 255);
-    const U32x4 hi = vec::Min((productHigh(x) * productHigh(tb)) >> 8, U32x4{} + 255);
+    const U32x4 lo = vec::Min((low(x) * low(tb)) >> 8, U32x4{} + 255);
+    const U32x4 hi = vec::Min((high(x) * high(tb)) >> 8, U32x4{} + 255);
     return __builtin_shuffle(U16x8(lo), U16x8(hi), U16x8{0, 2, 4, 6, 8, 10, 12, 14});
   } else if constexpr (type == 4) {
     return vec::Min(vec::Select(U16x8(ta > tb), ta >> 7, tb >> 7), top);
@@ -103,26 +104,10 @@ void Mixer(ProjectState& state, const CommandArgs& a) {
   const int32_t b1 = a.p[2], b2 = a.p[3];
   const int64_t bytes = int64_t(PictureBytes(a.size));
   if (b1 >= 0 && b1 <= 255 && b2 >= 0 && b2 <= 255) {
-    switch (type) {
-      case 0:
-        MixInRange<0>(s1, s2, a.out, bytes, b1, b2);
-        break;
-      case 1:
-        MixInRange<1>(s1, s2, a.out, bytes, b1, b2);
-        break;
-      case 2:
-        MixInRange<2>(s1, s2, a.out, bytes, b1, b2);
-        break;
-      case 3:
-        MixInRange<3>(s1, s2, a.out, bytes, b1, b2);
-        break;
-      case 4:
-        MixInRange<4>(s1, s2, a.out, bytes, b1, b2);
-        break;
-      default:
-        MixInRange<5>(s1, s2, a.out, bytes, b1, b2);
-        break;
-    }
+    using MixRun = void (*)(const uint8_t*, const uint8_t*, uint8_t*, int64_t, int32_t, int32_t);
+    static constexpr MixRun kByType[6] = {MixInRange<0>, MixInRange<1>, MixInRange<2>,
+                                          MixInRange<3>, MixInRange<4>, MixInRange<5>};
+    kByType[type](s1, s2, a.out, bytes, b1, b2);
     return;
   }
   for (int64_t i = 0; i < bytes; i += 4) {

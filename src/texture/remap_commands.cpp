@@ -16,6 +16,7 @@ namespace quob {
 namespace {
 
 constexpr double kDegreesToRadians = 0.017444444444444446;  // 3.14 / 180, as the player has it
+using U32x4 = uint32_t __attribute__((vector_size(16)));
 
 }  // namespace
 
@@ -117,21 +118,21 @@ void Tiling(ProjectState& state, const CommandArgs& a) {
     for (int r = 0; r < s; ++r) {
       const double ySin = (r - half) * sinPhi, yCos = (r - half) * cosPhi;
       uint8_t* accRow = acc + int64_t(r) * s * 4;
+      auto sample = [&](int c) -> uint32_t {
+        const double sx = xCos[c] - ySin + half;
+        const double sy = xSin[c] + yCos + half;
+        if (sx > 0 && sx < limit && sy > 0 && sy < limit) {
+          return LoadWord(a.out + (int64_t(static_cast<int>(sy)) * s + static_cast<int>(sx)) * 4);
+        }
+        return 0;
+      };
       // Four pixels at a time: gather their samples, then add or take the larger bytes.
       for (int c = 0; c < s; c += 4) {
-        uint32_t col[4];
-        for (int k = 0; k < 4; ++k) {
-          const double sx = xCos[c + k] - ySin + half;
-          const double sy = xSin[c + k] + yCos + half;
-          col[k] = sx > 0 && sx < limit && sy > 0 && sy < limit
-                       ? LoadWord(a.out + (int64_t(int(sy)) * s + int(sx)) * 4)
-                       : 0;
-        }
-        vec::U8x16 sample;
-        std::memcpy(&sample, col, 16);
+        const auto samples =
+            vec::U8x16(U32x4{sample(c), sample(c + 1), sample(c + 2), sample(c + 3)});
         const vec::U8x16 sum = vec::Load(accRow + c * 4);
-        vec::Store(accRow + c * 4, mixtype == 0 ? vec::AddSaturated(sum, sample)
-                                                : vec::KeepAlpha(sum > sample ? sum : sample, sum));
+        vec::Store(accRow + c * 4, mixtype == 0 ? vec::AddSaturated(sum, samples)
+                                                : vec::KeepAlpha(vec::Max(sum, samples), sum));
       }
     }
   }

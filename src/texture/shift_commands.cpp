@@ -11,22 +11,30 @@ namespace quob {
 namespace {
 
 // The desaturation that ends PShift and RadialPShift: M = ((r + g + b) * (255 - sat) / 255) / 3
-// and each byte becomes (byte * sat) / 255 + M, as tables over the byte values and their sums.
-// Only the low byte of each result is stored (results leave 0..255 only for a saturnation from
-// a file), so the tables hold their values modulo 256 and the sums are made in bytes.
+// and each byte becomes (byte * sat) / 255 + M, as tables over the byte values and their sums,
+// held as words with each byte in its place. Only the low byte of each result is stored, so
+// the tables hold their values modulo 256 and the words are added byte by byte. For a
+// saturnation within 0..255 no byte can carry ((byte * sat) / 255 <= sat and M <= 255 - sat),
+// so a plain add of the words is that bytewise add.
 struct Desaturation {
-  uint8_t scaled[256];
-  uint8_t mean[766];
+  uint32_t scaled[3][256];  // (v * sat) / 255 in byte k of scaled[k][v]
+  uint32_t mean[766];       // M in each colour byte
+  bool carryFree;
 
-  explicit Desaturation(int64_t saturation) {
-    for (int v = 0; v < 256; ++v) scaled[v] = uint8_t(v * saturation / 255);
-    for (int sum = 0; sum < 766; ++sum) mean[sum] = uint8_t((sum * (255 - saturation) / 255) / 3);
+  explicit Desaturation(int64_t saturation) : carryFree(saturation >= 0 && saturation <= 255) {
+    for (int v = 0; v < 256; ++v) {
+      const uint32_t b = uint8_t(v * saturation / 255);
+      scaled[0][v] = b, scaled[1][v] = b << 8, scaled[2][v] = b << 16;
+    }
+    for (int sum = 0; sum < 766; ++sum)
+      mean[sum] = uint8_t((sum * (255 - saturation) / 255) / 3) * 0x010101u;
   }
   // The colour word (blue in the low byte) for the fetched bytes.
   uint32_t Colour(int blue, int green, int red) const {
-    const uint8_t m = mean[red + green + blue];
-    return uint32_t(uint8_t(scaled[blue] + m)) | uint32_t(uint8_t(scaled[green] + m)) << 8 |
-           uint32_t(uint8_t(scaled[red] + m)) << 16;
+    const uint32_t x = scaled[0][blue] | scaled[1][green] | scaled[2][red];
+    const uint32_t y = mean[red + green + blue];
+    if (carryFree) return x + y;
+    return ((x & 0x7F7F7Fu) + (y & 0x7F7F7Fu)) ^ ((x ^ y) & 0x808080u);
   }
 };
 
@@ -110,6 +118,8 @@ void RadialPShift(ProjectState&, const CommandArgs& a) {
   }
 }
 
+constexpr uint32_t kPrefetchAhead = 32;  // pixels
+
 // Displacement by the map stage: the source column is ((blue - S/2) * xAmp) / 128 + c + xOffset
 // and the row ((green - S/2) * yAmp) / 128 + r + yOffset, both modulo S.
 void DisplaceByMap(ProjectState& state, const CommandArgs& a, int64_t xAmp, int64_t xOffset,
@@ -130,12 +140,16 @@ void DisplaceByMap(ProjectState& state, const CommandArgs& a, int64_t xAmp, int6
     // is read before that pixel is written.
     const uint8_t* m = map + int64_t(r) * s * 4;
     uint8_t* o = a.out + int64_t(r) * s * 4;
-    auto source = [&](uint32_t c) {
+    auto at = [&](uint32_t c) {
       const uint32_t sc = (dx[m[c * 4]] + c) & mask, sr = (dy[m[c * 4 + 1]] + uint32_t(r)) & mask;
-      return LoadWord(a.prev + (int64_t(sr) * s + sc) * 4);
+      return a.prev + (int64_t(sr) * s + sc) * 4;
     };
     for (uint32_t c = 0; c < uint32_t(s); c += 4) {
-      StoreColours4(o + c * 4, source(c), source(c + 1), source(c + 2), source(c + 3));
+      // The sources jump between rows as the map says; asking for one a little ahead hides the
+      // cache misses (it reads nothing).
+      if (c + kPrefetchAhead < uint32_t(s)) __builtin_prefetch(at(c + kPrefetchAhead));
+      StoreColours4(o + c * 4, LoadWord(at(c)), LoadWord(at(c + 1)), LoadWord(at(c + 2)),
+                    LoadWord(at(c + 3)));
     }
   }
 }

@@ -28,7 +28,7 @@ TEST_F(PShiftTest, ZeroShiftsKeepOrGrayTheColours) {
 // Each byte comes from (own value * shift) / 64 pixels further along the rows; past the last
 // pixel the index continues into out's own, already finished pixels.
 TEST_F(PShiftTest, FetchesAlongTheRowsIntoFinishedPixels) {
-  for (int saturation : {255, 100}) {
+  for (int saturation : {255, 100, 0, 400, -50}) {  // beyond 0..255: low bytes
     UseSize(32);
     FillPattern(Prev());
     Run(kRowPShift, {64, 128, 255, saturation});  // shifts 8, 16, 31 pixels per 64 of value

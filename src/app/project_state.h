@@ -26,12 +26,16 @@ constexpr size_t kBufferLeadBytes = size_t{4} << 20;  // both work pointers star
 constexpr int kBackBufferWidth = 800;
 constexpr int kBackBufferHeight = 600;
 constexpr size_t kFileBufferBytes = 1000000;  // the largest file any reader accepts
+// A capture reduces the back buffer to the capturing texture's size, up to 1024 x 1024, which is
+// more pixels than the back buffer itself has.
+constexpr size_t kCaptureBufferBytes = size_t{1024} * 1024 * 4;
+static_assert(kCaptureBufferBytes >= size_t{kBackBufferWidth} * kBackBufferHeight * 4);
 
 // The process-wide buffers, reserved once and never reallocated.
 struct WorkBuffers {
   ZeroedBuffer stageMemory{kStageMemoryBytes};
   ZeroedBuffer auxTextureMemory{kAuxTextureMemoryBytes};
-  ZeroedBuffer captureBuffer{size_t{kBackBufferWidth} * kBackBufferHeight * 4};
+  ZeroedBuffer captureBuffer{kCaptureBufferBytes};
   ZeroedBuffer fileBuffer{kFileBufferBytes + 1};  // + the terminating NUL of a text
 };
 

@@ -21,7 +21,10 @@ int UsageError(const CommandGroup& group, std::string_view message) {
 std::unique_ptr<ProjectState> CreateHeadlessState(StderrDialogs& dialogs) {
   auto state = CreateProjectState(ProgramFolder::ForCurrentUser());
   state->services.dialogs = &dialogs;
-  LoadFontBitmap(*state, "micra.wbmp");
+  // Without its font the text command draws nothing; everything else works, so this is a
+  // warning and not a failure.
+  const FileResult font = LoadFontBitmap(*state, "micra.wbmp");
+  if (!font.ok) Fail(kExitOk, "warning: " + font.error + " Text steps will draw nothing.");
   return state;
 }
 

@@ -11,6 +11,8 @@ using namespace quob::cli;
 
 const CommandGroup* const kGroups[] = {
     &kTextureGroup,
+    &kPackGroup,
+    &kSampleGroup,
 };
 
 void PrintHelp() {

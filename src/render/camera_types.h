@@ -18,7 +18,7 @@ struct CameraRotation {
   double c1 = 1, s1 = 0, c2 = 1, s2 = 0, c3 = 1, s3 = 0;
 };
 
-constexpr int kStoredCameras = 256;   // 0..254 the user's, 255 the frame's save area
+constexpr int kStoredCameras = 256;  // 0..254 the user's, 255 the frame's save area
 constexpr int kFrameSaveCamera = 255;
 
 struct CameraStore {
@@ -26,7 +26,7 @@ struct CameraStore {
   std::array<CameraSlot, kStoredCameras> stored{};
   int32_t currentSlot = 0;  // CurrentCameraSlot
   CameraRotation rotation;
-  double viewAngle = 0;     // degrees, always whole
+  double viewAngle = 0;  // degrees, always whole
 };
 
 }  // namespace quob

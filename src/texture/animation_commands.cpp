@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "texture/command_routines.h"
+#include "texture/real_conversion.h"
 
 namespace quob {
 
@@ -24,14 +25,6 @@ void SetTxAmp(ProjectState& s, const CommandArgs& a) {
 void SetTxSpd(ProjectState& s, const CommandArgs& a) { StoreSlots(s, a, s.textures.animation.speed); }
 void SetTxFz(ProjectState& s, const CommandArgs& a) { StoreSlots(s, a, s.textures.animation.phase); }
 
-// Real-to-integer conversion truncating toward zero, kept defined for any double.
-int64_t Trunc(double v) {
-  if (!(v == v)) return 0;
-  if (v >= 9.2e18) return INT64_MAX;
-  if (v <= -9.2e18) return INT64_MIN;
-  return static_cast<int64_t>(v);
-}
-
 enum class Wave { kSin, kAbsSin, kCycle };
 
 // Rewrites parameters 1..7 of step `target` from the animation slots and AnimationTime.
@@ -49,14 +42,14 @@ void Animate(ProjectState& state, int target, Wave wave) {
     int64_t v;
     switch (wave) {
       case Wave::kSin:
-        v = Trunc(std::sin(angle) * an.amplitude[k] + an.base[k]);
+        v = TruncToInt64(std::sin(angle) * an.amplitude[k] + an.base[k]);
         break;
       case Wave::kAbsSin:
-        v = Trunc(std::fabs(std::sin(angle)) * an.amplitude[k] + an.base[k]);
+        v = TruncToInt64(std::fabs(std::sin(angle)) * an.amplitude[k] + an.base[k]);
         break;
       case Wave::kCycle:
       default: {
-        const int64_t steps = Trunc((an.speed[k] * T + an.phase[k]) * -0.0078125);
+        const int64_t steps = TruncToInt64((an.speed[k] * T + an.phase[k]) * -0.0078125);
         // Wrapping 64-bit arithmetic; only the low byte is kept.
         const uint64_t prod = static_cast<uint64_t>(steps) * static_cast<uint64_t>(int64_t(an.amplitude[k]));
         v = static_cast<int64_t>((static_cast<uint64_t>(int64_t(an.base[k])) - prod) & 255u);

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quob {
+
+// Menu command ids. Commands are routed by id between the windows (a tool window's close box
+// sends its Windows-menu toggle to the main window, the 3D view forwards some of its popup's
+// commands), so the numbers are fixed.
+enum CommandId : int32_t {
+  // File
+  kCmdLoadPack = 32777,
+  kCmdSavePack = 32780,
+  kCmdSavePackAs = 32778,
+  kCmdMergePacks = 33029,
+  kCmdReloadShaders = 33042,
+  kCmdLoadTexture = 32773,
+  kCmdSaveTexture = 32774,
+  kCmdLoadScene = 32946,
+  kCmdSaveScene = 32947,
+  kCmdClearScene = 32779,
+  kCmdLoadMaterial = 32948,
+  kCmdSaveMaterial = 32949,
+  kCmdChangeFont = 32953,
+  kCmdStatistics = 33031,
+  kCmdMakeHeader = 33034,
+  kCmdLoadPackWithoutTextures = 33041,
+  kCmdRecentPack1 = 32816,  // recent packs 1..4: 32816..32819
+  kCmdRecentPack4 = 32819,
+
+  // Scenes
+  kCmdAddScene = 32950,
+  kCmdDeleteLastScene = 32951,
+  kCmdSelectScene0 = 32954,  // scene s: 32954 + s
+
+  // Objects: create one object of a type
+  kCmdCreateSphere = 32787,
+  kCmdCreateTube = 32804,
+  kCmdCreateCylinder = 32789,
+  kCmdCreateTank = 32790,
+  kCmdCreateFlat = 32791,
+  kCmdCreateLandscape = 32792,
+  kCmdCreateLandscapeOnSphere = 32793,
+  kCmdCreateLandscapeOnTube = 32794,
+  kCmdCreateCube = 32788,
+  kCmdCreateLandscapeOnCubePlus = 32796,
+  kCmdCreateLandscapeOnTubeMinus = 32797,
+  kCmdCreatePostprocessor = 32798,
+  kCmdCreateClearZBuffer = 32799,
+  kCmdCreateTorus = 32800,
+  kCmdCreateLandscapeOnTorus = 32801,
+  kCmdCreateSun = 32802,
+  kCmdCreateLamp = 32803,
+  kCmdCreateTubeWithLoft = 32830,
+  kCmdCreateTubeWithLoft2 = 32831,
+  kCmdCreateCopyToTexture = 33021,
+  kCmdCreateRenderScene = 33022,
+  kCmdCreateFog = 33023,
+  kCmdCreateSprite = 33035,
+  kCmdCreateHemisphere = 33036,
+  kCmdCreateCalcTexture = 33037,
+  kCmdCreateSetTexFilter = 33038,
+  kCmdCreateSetShadeMode = 33039,
+  kCmdCreateMarker = 33040,
+  // Objects: editing
+  kCmdDeleteObject = 32806,
+  kCmdCopyObject = 32811,
+  kCmdCloneGroup = 33018,
+  kCmdSetControlObject = 33024,
+  kCmdResetControlObject = 33025,
+  kCmdUngroup = 33020,
+
+  // View: layout schemes and autofocus
+  kCmdLoadScheme = 32775,
+  kCmdSaveScheme = 32776,
+  kCmdOpenedWindows = 32781,
+  kCmdZoomedWindows = 32782,
+  kCmdResetWindowsAutofocus = 32783,
+  kCmdSetWindowsAutofocus = 32784,
+  kCmdTextureMaterialAutofocus = 32785,
+
+  // Windows: show or hide one window
+  kCmdToggleView3d = 32820,
+  kCmdToggleObjects = 32826,
+  kCmdToggleModifiers = 32827,
+  kCmdToggleTextureEditor = 32828,
+  kCmdToggleTextureView = 32822,
+  kCmdToggleMaterialEditor = 32823,
+  kCmdToggleTracker = 32829,
+  kCmdToggleSampleGenerator = 33030,
+
+  // Help
+  kCmdHelp = 32772,
+
+  // The 3D view's camera popup
+  kCmdNextCamera = 32812,
+  kCmdPreviousCamera = 32813,
+  kCmdSlideToNextCamera = 32814,
+  kCmdSlideToPreviousCamera = 33032,
+  kCmdWriteCameraToSlot = 32815,
+  kCmdZoomMax = 32817,
+  kCmdZoomMiddle = 32818,
+  kCmdZoom25 = 32832,
+  kCmdZoomMin = 32819,
+};
+
+constexpr int32_t SelectSceneCommand(int scene) {
+  return kCmdSelectScene0 + scene;
+}
+
+}  // namespace quob

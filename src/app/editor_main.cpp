@@ -1,0 +1,218 @@
+// quobrastine, the editor: start-up, the event loop with its idle frame, shutdown.
+//
+//   quobrastine [--grab-view3d FILE.png] [PACK.psc]
+//
+// PACK.psc is opened at start-up (a file manager passes it this way). --grab-view3d draws a few
+// frames, writes what the 3D view shows to FILE.png and quits: the check that the editor really
+// draws on a given display.
+
+#include <SDL.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/command_ids.h"
+#include "app/font_loading.h"
+#include "app/pack_commands.h"
+#include "app/project_state.h"
+#include "app/undo_snapshots.h"
+#include "platform/desktop/file_type_registration.h"
+#include "platform/desktop/program_folder.h"
+#include "platform/png_image.h"
+#include "ui/editor_frontend.h"
+#include "ui/idle_frame.h"
+#include "ui/main_window.h"
+#include "ui/qt_dialogs.h"
+#include "ui/texture_view_window.h"
+#include "ui/view3d_window.h"
+#include "ui/windows.h"
+
+namespace {
+
+using namespace quob;
+
+struct Options {
+  std::string packPath;
+  std::string grabPath;
+  bool ok = true;
+};
+
+// A path as the file system spells it (bytes, not necessarily UTF-8), made absolute so that it
+// names the same file from the recent-pack list later.
+std::string PathArgument(const QString& arg) {
+  std::error_code ec;
+  const std::filesystem::path p(QFile::encodeName(arg).toStdString());
+  const std::filesystem::path absolute = std::filesystem::absolute(p, ec);
+  return (ec ? p : absolute).string();
+}
+
+Options ParseOptions(const QStringList& args) {
+  Options o;
+  for (qsizetype i = 1; i < args.size(); ++i) {
+    const QString& a = args[i];
+    if (a == "--grab-view3d" && i + 1 < args.size()) {
+      o.grabPath = PathArgument(args[++i]);
+    } else if (a.startsWith("--") || !o.packPath.empty()) {
+      std::fprintf(stderr, "usage: quobrastine [--grab-view3d FILE.png] [PACK.psc]\n");
+      o.ok = false;
+    } else {
+      o.packPath = PathArgument(a);
+    }
+  }
+  return o;
+}
+
+// Writes what the 3D view shows once it has drawn `frames` frames, then quits with 0 (or 1 when
+// the picture could not be had).
+void GrabView3dAfterFrames(View3dWindow* view, std::string path, int frames) {
+  auto* timer = new QTimer(view);
+  timer->setInterval(20);
+  QObject::connect(timer, &QTimer::timeout, view, [view, path, frames, timer] {
+    if (view->framesDrawn() < frames) return;
+    timer->stop();
+    const QImage shot = view->grabFramebuffer().convertToFormat(QImage::Format_RGBA8888);
+    int code = 1;
+    if (!shot.isNull()) {
+      std::vector<uint8_t> rgba(size_t(shot.width()) * shot.height() * 4);
+      for (int y = 0; y < shot.height(); ++y) {
+        std::memcpy(&rgba[size_t(y) * shot.width() * 4], shot.constScanLine(y),
+                    size_t(shot.width()) * 4);
+      }
+      const FileResult written = WritePngRgba(path, shot.width(), shot.height(), rgba.data());
+      if (written.ok) {
+        code = 0;
+      } else {
+        std::fprintf(stderr, "quobrastine: %s\n", written.error.c_str());
+      }
+    }
+    QApplication::exit(code);
+  });
+  timer->start();
+}
+
+// The texture view and the 3D view start at the top left of the main window's client area, side
+// by side, so that they leave its menu bar free until a layout scheme places them.
+void PlaceBelowMenuBar(const EditorWindows& windows) {
+  QApplication::processEvents();  // the main window's final geometry
+  const QMenuBar* bar = windows.main->menuBar();
+  const QPoint origin = bar->mapToGlobal(QPoint(0, bar->height()));
+  windows.textureView->move(origin);
+  windows.view3d->move(origin + QPoint(265, 0));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // On X11 the 3D view's context comes from EGL unless the user chose otherwise: with GLX on a
+  // software-rendered X server (Xvfb, VNC) the window's pixels never reach the screen.
+  if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) {
+    qputenv("QT_XCB_GL_INTEGRATION", "xcb_egl");
+  }
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("quobrastine");
+  QApplication::setApplicationVersion(QUOB_VERSION);
+  QApplication::setDesktopFileName("quobrastine");
+  QApplication::setQuitOnLastWindowClosed(false);
+  const Options options = ParseOptions(QApplication::arguments());
+  if (!options.ok) return 2;
+
+  // The audio output, for the music and the sample preview.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::fprintf(stderr, "quobrastine: no audio output: %s\n", SDL_GetError());
+  }
+
+  // The program folder, the project with its start-up defaults and work buffers.
+  std::unique_ptr<ProjectState> state = CreateProjectState(ProgramFolder::ForCurrentUser());
+  EditorFrontend frontend;
+  state->services.frontend = &frontend;
+
+  // The three top-level windows, then the device on the 3D view.
+  EditorWindows windows = CreateEditorWindows(*state);
+  std::unique_ptr<MainWindow> mainOwner(windows.main);
+  QtDialogs dialogs(windows.main);
+  state->services.dialogs = &dialogs;
+  frontend.Attach(windows.main, windows.view3d, windows.textureView);
+  ActivationTracker activation(*state);
+  app.installEventFilter(&activation);
+
+  if (const QScreen* screen = QApplication::primaryScreen()) {
+    windows.main->setGeometry(screen->availableGeometry());
+  }
+  windows.main->showMaximized();
+  PlaceBelowMenuBar(windows);
+  windows.textureView->show();
+  windows.view3d->show();
+  bool quitAtOnce = false;
+  if (!windows.view3d->EnsureDevice()) {
+    dialogs.ShowMessage("Direct3D9 init error", "DX9ENGINE", MessageIcon::kStop);
+    quitAtOnce = true;
+  }
+
+  // The default font of the text command. Without it the editor still works (the text command
+  // draws nothing), so the problem is shown in the status bar instead of stopping start-up.
+  if (const FileResult font = LoadFontBitmap(*state, "micra.wbmp"); !font.ok) {
+    std::fprintf(stderr, "quobrastine: %s\n", font.error.c_str());
+    windows.main->ShowStatus(font.error +
+                             " The text command draws nothing until a font is chosen.");
+  }
+
+  // Undo snapshots of geometry edits, starting from the project as it is now.
+  PrepareUndo(*state);
+  TakeUndoSnapshot(*state);
+
+  // The layout scheme 1 places the windows.
+  state->layout.schemeIndex = 0;
+  windows.main->Command(kCmdLoadScheme);
+  frontend.Refresh(Window::kTracker);
+
+  // Packs open with the editor from the file manager.
+  const std::filesystem::path userData = state->programFolder.userFolder().parent_path();
+  std::filesystem::path icon;
+  for (const auto& folder : state->programFolder.readOnlyFolders()) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(folder / "desktop" / kIconName, ec)) {
+      icon = folder / "desktop" / kIconName;
+      break;
+    }
+  }
+  for (const std::string& e : RegisterPackFileType(userData, RunningExecutable(), icon).errors) {
+    std::fprintf(stderr, "quobrastine: %s\n", e.c_str());
+  }
+
+  // The pack named on the command line becomes recent entry 1 and is opened from there.
+  if (!options.packPath.empty()) {
+    OpenPackAtStartup(*state, windows.main->effectLoader(), options.packPath);
+  }
+  frontend.Refresh(Window::kMaterialEditor);
+  frontend.Refresh(Window::kModifiers);
+  frontend.Refresh(Window::kObjects);
+  windows.view3d->setFocus();
+
+  int code = 0;
+  if (!quitAtOnce) {
+    const QScreen* screen = windows.view3d->screen();
+    IdleFrame idle(*state, frontend, screen ? screen->refreshRate() : 60);
+    idle.Start();
+    if (!options.grabPath.empty()) GrabView3dAfterFrames(windows.view3d, options.grabPath, 5);
+    code = QApplication::exec();
+    idle.Stop();
+  } else if (!options.grabPath.empty()) {
+    code = 1;
+  }
+
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SDL_Quit();
+  // The windows go with the main window; the 3D view releases the device last.
+  mainOwner.reset();
+  return code;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "app/project_state.h"
+#include "platform/file_io.h"
+
+namespace quob {
+
+// The file dialogs of the menu commands, with autofocus suspended while they are open.
+std::optional<std::filesystem::path> AskOpenFile(ProjectState& state, const FileFilter& filter);
+// Appends `extension` to the chosen name when it does not contain it (nothing when empty).
+std::optional<std::filesystem::path> AskSaveFile(ProjectState& state, const FileFilter& filter,
+                                                 std::string_view proposedName,
+                                                 std::string_view extension);
+
+// Reads a chosen file whole into FileBuffer; the text is valid until the next read.
+FileResult ReadIntoFileBuffer(ProjectState& state, const std::filesystem::path& path,
+                              std::string_view* text);
+
+// Shows a failed operation's message; true when `result` was ok.
+bool ReportIfFailed(ProjectState& state, const FileResult& result, std::string_view caption);
+
+// Keeps AutofocusOff at 1 for its lifetime and restores the previous value.
+class AutofocusSuspension {
+ public:
+  explicit AutofocusSuspension(ProjectState& state)
+      : flags_(state.flags), previous_(state.flags.autofocusOff) {
+    flags_.autofocusOff = 1;
+  }
+  ~AutofocusSuspension() { flags_.autofocusOff = previous_; }
+  AutofocusSuspension(const AutofocusSuspension&) = delete;
+  AutofocusSuspension& operator=(const AutofocusSuspension&) = delete;
+
+ private:
+  AppFlags& flags_;
+  int32_t previous_;
+};
+
+}  // namespace quob

@@ -1,0 +1,116 @@
+#include "app/pack_commands.h"
+
+#include <algorithm>
+
+#include "app/file_dialogs.h"
+#include "pack/header_export.h"
+#include "pack/merge.h"
+#include "pack/pack_format.h"
+#include "pack/pack_loading.h"
+#include "pack/pack_writer.h"
+#include "pack/recent_packs.h"
+#include "pack/statistics.h"
+
+namespace quob {
+
+namespace {
+
+const FileFilter& PackFilter() {
+  static const FileFilter filter{std::string(kPackFilterName), std::string(kPackPattern)};
+  return filter;
+}
+
+bool LoadPack(ProjectState& state, EffectLoader& effects, bool withTextures) {
+  AutofocusSuspension suspended(state);
+  PackState& pack = state.pack;
+  std::filesystem::path path;
+  int slot = 0;
+  if (pack.openByName) {
+    pack.openByName = false;
+    path = pack.packPath;
+    slot = pack.chosenRecentSlot;
+  } else {
+    std::optional<std::filesystem::path> chosen = state.services.dialogs->OpenFile(PackFilter());
+    if (!chosen) return false;
+    path = *chosen;
+  }
+  const char* caption = withTextures ? "Load pack" : "Load Pack without textures";
+  if (!ReportIfFailed(state, LoadPackFrom(state, path, withTextures, effects), caption))
+    return false;
+  if (UpdateRecentPacks(pack, slot)) {
+    ReportIfFailed(state, SaveRecentPacks(state), "Recent packs");
+    state.services.frontend->Refresh(Window::kMain);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool LoadPackCommand(ProjectState& state, EffectLoader& effects) {
+  return LoadPack(state, effects, true);
+}
+
+bool LoadPackWithoutTexturesCommand(ProjectState& state, EffectLoader& effects) {
+  return LoadPack(state, effects, false);
+}
+
+bool OpenRecentPackCommand(ProjectState& state, EffectLoader& effects, int entry) {
+  PackState& pack = state.pack;
+  if (entry < 1 || entry > kRecentPackCount || pack.recent[entry - 1].empty()) return false;
+  // The path is loaded by name, but PackPath changes only when the load succeeds.
+  const std::string previous = pack.packPath;
+  pack.chosenRecentSlot = entry;
+  pack.packPath = pack.recent[entry - 1];
+  pack.openByName = true;
+  if (LoadPack(state, effects, true)) return true;
+  pack.packPath = previous;
+  return false;
+}
+
+bool SavePackAsCommand(ProjectState& state) {
+  const std::string proposed = std::filesystem::path(state.pack.packPath).filename().string();
+  std::optional<std::filesystem::path> path =
+      AskSaveFile(state, PackFilter(), proposed, kPackExtension);
+  if (!path) return false;
+  return ReportIfFailed(state, SavePackTo(state, *path), "Save pack");
+}
+
+bool SavePackCommand(ProjectState& state) {
+  if (!state.pack.packHasName) return SavePackAsCommand(state);
+  return ReportIfFailed(state, SavePackTo(state, state.pack.packPath), "Save pack");
+}
+
+bool MergePacksCommand(ProjectState& state, EffectLoader& effects) {
+  std::unique_ptr<MergeSource> current = CaptureMergeSource(state);
+  if (!LoadPackCommand(state, effects)) return false;
+  MergeInto(state, *current);
+  state.services.dialogs->ShowMessage("Save pack with an name, restart application and reopen pack",
+                                      "Merging complete");
+  return true;
+}
+
+void StatisticsCommand(ProjectState& state) {
+  state.services.dialogs->ShowMessage(StatisticsText(state), "Statistic");
+}
+
+bool MakeHeaderCommand(ProjectState& state) {
+  std::optional<std::filesystem::path> path =
+      AskSaveFile(state, FileFilter{"Quobrastine textures pack", "*.*"}, "", "");
+  if (!path) return false;
+  return ReportIfFailed(state, ExportHeaderTo(state, *path), "Make *.h");
+}
+
+void RestoreRecentPacks(ProjectState& state) {
+  LoadRecentPacks(state);
+  state.services.frontend->Refresh(Window::kMain);
+}
+
+bool OpenPackAtStartup(ProjectState& state, EffectLoader& effects,
+                       const std::filesystem::path& path) {
+  PackState& pack = state.pack;
+  pack.recent[0] = path.string();
+  pack.recentCount = std::max(pack.recentCount, 1);
+  return OpenRecentPackCommand(state, effects, 1);
+}
+
+}  // namespace quob

@@ -1,0 +1,211 @@
+// quobrastine-cli pack ...: packs.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "cli/command_groups.h"
+#include "pack/header_export.h"
+#include "pack/merge.h"
+#include "pack/pack_loading.h"
+#include "pack/pack_writer.h"
+#include "pack/statistics.h"
+#include "platform/c_text.h"
+#include "platform/file_io.h"
+#include "platform/png_image.h"
+#include "render/effects.h"
+#include "texture/stages.h"
+
+namespace quob::cli {
+
+namespace {
+
+// Loads a pack as "Load pack" does; prints the problem and returns false when it is refused.
+bool LoadPack(ProjectState& state, std::string_view path,
+              const RegeneratedTexture& regenerated = {}) {
+  NoEffectLoader effects;
+  const FileResult r = LoadPackFrom(state, std::filesystem::path(path), true, effects, regenerated);
+  if (!r.ok) Fail(kExitFailure, r.error);
+  return r.ok;
+}
+
+// Loads IN and writes OUT with `write` (the header export or the pack writer).
+int LoadAndWrite(const Args& args, std::string_view usage,
+                 FileResult (*write)(ProjectState&, const std::filesystem::path&)) {
+  if (args.size() != 2) return UsageError(kPackGroup, usage);
+  StderrDialogs dialogs;
+  auto state = CreateHeadlessState(dialogs);
+  if (!LoadPack(*state, args[0])) return kExitFailure;
+  const FileResult w = write(*state, std::filesystem::path(args[1]));
+  if (!w.ok) return Fail(kExitFailure, w.error);
+  return kExitOk;
+}
+
+int RunExportHeader(const Args& args) {
+  return LoadAndWrite(args, "pack export-h needs IN.psc and OUT.h", &ExportHeaderTo);
+}
+
+int RunTextures(Args args) {
+  std::string_view format = "png";
+  bool hasFormat = false;
+  if (!TakeOption(args, "--format", &format, &hasFormat, kPackGroup)) return kExitUsage;
+  if (format != "png" && format != "bgra") return UsageError(kPackGroup, "--format is png or bgra");
+  if (args.size() != 2) return UsageError(kPackGroup, "pack textures needs IN.psc and OUTDIR");
+  const std::filesystem::path folder(args[1]);
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) return Fail(kExitFailure, "cannot create \"" + folder.string() + "\": " + ec.message());
+
+  StderrDialogs dialogs;
+  auto state = CreateHeadlessState(dialogs);
+  int written = 0;
+  bool failed = false;
+  const bool png = format == "png";
+  auto writeSlot = [&](ProjectState& s, int slot) {
+    char name[32];
+    std::snprintf(name, sizeof name, "slot-%03d.%s", slot, png ? "png" : "bgra");
+    const int size = s.textures.textureSize;
+    const uint8_t* picture = StagePointer(s, s.textures.viewStage);
+    const std::filesystem::path out = folder / name;
+    const FileResult w =
+        png ? WritePngRgba(out, size, size, PictureToRgbaTopFirst(picture, size).data())
+            : WriteFileAtomically(out, std::string_view(reinterpret_cast<const char*>(picture),
+                                                        PictureBytes(size)));
+    if (!w.ok) {
+      Fail(kExitFailure, w.error);
+      failed = true;
+      return;
+    }
+    ++written;
+  };
+  if (!LoadPack(*state, args[0], writeSlot)) return kExitFailure;
+  if (failed) return kExitFailure;
+  std::printf("%d textures written to %s\n", written, folder.string().c_str());
+  return kExitOk;
+}
+
+int RunStats(const Args& args) {
+  if (args.size() != 1) return UsageError(kPackGroup, "pack stats needs IN.psc");
+  StderrDialogs dialogs;
+  auto state = CreateHeadlessState(dialogs);
+  if (!LoadPack(*state, args[0])) return kExitFailure;
+  std::printf("%s\n", StatisticsText(*state).c_str());
+  return kExitOk;
+}
+
+int RunMerge(const Args& args) {
+  if (args.size() != 3)
+    return UsageError(kPackGroup, "pack merge needs CURRENT.psc, OTHER.psc and OUT.psc");
+  StderrDialogs dialogs;
+  auto state = CreateHeadlessState(dialogs);
+  if (!LoadPack(*state, args[0])) return kExitFailure;
+  std::unique_ptr<MergeSource> current = CaptureMergeSource(*state);
+  if (!LoadPack(*state, args[1])) return kExitFailure;
+  MergeInto(*state, *current);
+  const FileResult w = SavePackTo(*state, std::filesystem::path(args[2]));
+  if (!w.ok) return Fail(kExitFailure, w.error);
+  return kExitOk;
+}
+
+int RunSave(const Args& args) {
+  return LoadAndWrite(args, "pack save needs IN.psc and OUT.psc", &SavePackTo);
+}
+
+bool IsStartupCamera(const CameraSlot& c) {
+  const CameraSlot d;
+  return c.centerX == d.centerX && c.centerY == d.centerY && c.centerZ == d.centerZ &&
+         c.dirX == d.dirX && c.dirY == d.dirY && c.dirZ == d.dirZ && c.roll == d.roll &&
+         c.zoom == d.zoom;
+}
+
+void PrintSummary(const ProjectState& s) {
+  std::printf("font: %s\n",
+              std::string(UpToNul(std::string_view(s.font.fileName.data(), 100))).c_str());
+  const SceneStore& sc = s.scenes;
+  std::printf("scenes: %d\n", sc.sceneCount);
+  for (int i = 0; i < sc.sceneCount; ++i) {
+    const Scene& scene = sc.scenes[i];
+    int modifiers = 0, clones = 0;
+    for (int k = 0; k < scene.objectCount; ++k) {
+      modifiers += scene.stacks[k].count;
+      clones += scene.clones[k].count > 0 ? 1 : 0;
+    }
+    std::printf("  scene %d: %d objects, %d modifiers, %d clone sources\n", i, scene.objectCount,
+                modifiers, clones);
+  }
+  int programs = 0;
+  for (int t = 0; t < kTextureSlotCount; ++t)
+    programs += s.textures.slots[t].stageCount > 1 ? 1 : 0;
+  std::printf("textures with programs: %d\n", programs);
+  for (int t = 0; t < kTextureSlotCount; ++t) {
+    const TextureSlot& slot = s.textures.slots[t];
+    if (slot.stageCount <= 1) continue;
+    std::printf("  slot %d \"%s\": %d x %d, type %d, %d steps\n", t,
+                std::string(UpToNul(std::string_view(slot.name.data(), slot.name.size()))).c_str(),
+                slot.storedSize, slot.storedSize, slot.type, slot.stageCount - 1);
+  }
+  int named = 0;
+  for (int m = 0; m < kMaterialCount - 1; ++m) named += s.materials.records[m].name[0] != 0 ? 1 : 0;
+  std::printf("materials: %d named\n", named);
+  for (int m = 0; m < kMaterialCount - 1; ++m) {
+    const Material& mat = s.materials.records[m];
+    if (mat.name[0] == 0) continue;
+    std::printf("  material %d \"%s\"\n", m,
+                std::string(UpToNul(std::string_view(mat.name.data(), mat.name.size()))).c_str());
+  }
+  int cameras = 0;
+  for (int c = 0; c < 254; ++c) cameras += IsStartupCamera(s.cameras.stored[c]) ? 0 : 1;
+  std::printf("stored cameras other than the start-up camera: %d\n", cameras);
+  const TrackStore& t = s.tracks;
+  int rows = 0;
+  for (const OldTrackRow& r : t.rows)
+    rows += (r.command | r.p[0] | r.p[1] | r.p[2] | r.p[3]) != 0 ? 1 : 0;
+  std::printf("timeline: %s style, %d new-style entries, %d old-style rows in use\n",
+              t.style == 1 ? "new" : "old", t.newCount, rows);
+  const std::string music(UpToNul(std::string_view(t.musicPath.data(), t.musicPath.size())));
+  std::printf("music: %s\n", music.empty() ? "(none)" : music.c_str());
+}
+
+int RunCheck(const Args& args) {
+  if (args.size() != 1) return UsageError(kPackGroup, "pack check needs IN.psc");
+  StderrDialogs dialogs;
+  auto state = CreateHeadlessState(dialogs);
+  if (!LoadPack(*state, args[0])) return kExitFailure;
+  std::printf("%.*s: a pack\n", int(args[0].size()), args[0].data());
+  PrintSummary(*state);
+  return kExitOk;
+}
+
+int RunPack(const Args& args) {
+  if (args.empty()) return UsageError(kPackGroup, "missing pack command");
+  const Args rest(args.begin() + 1, args.end());
+  if (args[0] == "export-h") return RunExportHeader(rest);
+  if (args[0] == "textures") return RunTextures(rest);
+  if (args[0] == "stats") return RunStats(rest);
+  if (args[0] == "merge") return RunMerge(rest);
+  if (args[0] == "save") return RunSave(rest);
+  if (args[0] == "check") return RunCheck(rest);
+  return UsageError(kPackGroup, "unknown pack command \"" + std::string(args[0]) + "\"");
+}
+
+}  // namespace
+
+const CommandGroup kPackGroup{
+    "pack",
+    "packs (.psc): check, export the C header, render textures, statistics, merge, save",
+    "  quobrastine-cli pack check IN.psc\n"
+    "      loads the pack and prints what it holds, or the problem (exit 1)\n"
+    "  quobrastine-cli pack export-h IN.psc OUT.h\n"
+    "      writes the C header the player compiles in (\"Make *.h\")\n"
+    "  quobrastine-cli pack textures IN.psc OUTDIR [--format png|bgra]\n"
+    "      regenerates every texture with a program and writes OUTDIR/slot-NNN.png (or .bgra)\n"
+    "  quobrastine-cli pack stats IN.psc\n"
+    "      prints the unused texture commands, object types and modifier types\n"
+    "  quobrastine-cli pack merge CURRENT.psc OTHER.psc OUT.psc\n"
+    "      merges CURRENT into OTHER as \"Merge packs\" does and saves the result to OUT\n"
+    "  quobrastine-cli pack save IN.psc OUT.psc\n"
+    "      loads the pack and writes it again, as \"Save pack as\" does\n",
+    &RunPack,
+};
+
+}  // namespace quob::cli

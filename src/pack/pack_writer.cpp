@@ -1,0 +1,65 @@
+#include "pack/pack_writer.h"
+
+#include "material/material_text.h"
+#include "pack/clone_reset.h"
+#include "pack/pack_format.h"
+#include "platform/c_text.h"
+#include "render/camera_text.h"
+#include "scene/geometry_text.h"
+#include "texture/program_editing.h"
+#include "texture/texture_text.h"
+#include "timeline/track_forms.h"
+
+namespace quob {
+
+std::string PackWindowTitle(const std::string& packPath) {
+  return std::string(kTitlePrefix) + packPath;
+}
+
+std::string WritePackBytes(ProjectState& state) {
+  std::string out;
+  out += kFontMarker;
+  out += '[';
+  out += UpToNul(std::string_view(state.font.fileName.data(), state.font.fileName.size()));
+  out += "]\n";
+
+  out += kGeometryMarker;
+  out += "_\n";
+  out += WriteGeometryText(state.scenes);
+
+  out += kMaterialsMarker;
+  out += "_\n";
+  for (int m = 0; m < kPackMaterialCount; ++m) out += WriteMaterialLine(state.materials.records[m]);
+
+  out += kRenderSettingsMarker;
+  out += "_\n";
+  out += WriteCameraText(state.cameras);
+
+  out += kTextureDataMarker;
+  out += "_\n";
+  TextureStore& t = state.textures;
+  const int current = t.currentTexture;
+  SelectTextureSlot(state, current);  // commits the working size and stage count
+  for (int s = 0; s < kPackTexturesWritten; ++s) {
+    SelectTextureSlot(state, s);
+    AppendNumberComma(out, t.currentStage);
+    out += WriteTextureText(state);
+  }
+  SelectTextureSlot(state, current);
+
+  AppendTrackSection(state.tracks, out);
+  return out;
+}
+
+FileResult SavePackTo(ProjectState& state, const std::filesystem::path& path) {
+  CloneReset(state);
+  const std::string bytes = WritePackBytes(state);
+  FileResult r = WriteFileAtomically(path, bytes);
+  if (!r.ok) return r;
+  state.pack.packPath = path.string();
+  state.pack.packHasName = true;
+  state.services.frontend->SetWindowTitle(Window::kMain, PackWindowTitle(state.pack.packPath));
+  return r;
+}
+
+}  // namespace quob

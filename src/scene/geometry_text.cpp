@@ -1,0 +1,409 @@
+#include "scene/geometry_text.h"
+
+#include <memory>
+
+#include "platform/c_text.h"
+#include "platform/comma_values.h"
+
+namespace quob {
+
+namespace {
+
+constexpr int kRowCount = 23;
+
+// Sizes are cut by signed division, positions biased into two unsigned bytes.
+int SizeHigh(int16_t v) {
+  return v / 256;
+}
+int SizeLow(int16_t v) {
+  return v - 256 * (v / 256);
+}
+int PosHigh(int16_t v) {
+  return (v + 32768) / 256;
+}
+int PosLow(int16_t v) {
+  return (v + 32768) % 256;
+}
+
+int RowValue(const SceneObject& o, int row) {
+  switch (row) {
+    case 0:
+      return o.repeatU;
+    case 1:
+      return o.repeatV;
+    case 2:
+      return o.material;
+    case 3:
+      return o.normalMode;
+    case 4:
+      return o.gridColumns;
+    case 5:
+      return o.gridRows;
+    case 6:
+      return SizeHigh(o.sizeX);
+    case 7:
+      return SizeLow(o.sizeX);
+    case 8:
+      return SizeHigh(o.sizeY);
+    case 9:
+      return SizeLow(o.sizeY);
+    case 10:
+      return SizeHigh(o.sizeZ);
+    case 11:
+      return SizeLow(o.sizeZ);
+    case 12:
+      return o.texture;
+    case 13:
+      return o.type;
+    case 14:
+      return PosHigh(o.posX);
+    case 15:
+      return PosLow(o.posX);
+    case 16:
+      return PosHigh(o.posY);
+    case 17:
+      return PosLow(o.posY);
+    case 18:
+      return PosHigh(o.posZ);
+    case 19:
+      return PosLow(o.posZ);
+    case 20:
+      return o.blend;
+    case 21:
+      return o.ctrlObject;
+    default:
+      return o.ctrlMode;
+  }
+}
+
+// A high part sets the field, the low part is added to it, both in 16-bit arithmetic.
+void SetSizeHigh(int16_t& f, int32_t v) {
+  f = static_cast<int16_t>(static_cast<uint32_t>(v) * 256u);
+}
+void SetPosHigh(int16_t& f, int32_t v) {
+  f = static_cast<int16_t>((static_cast<uint32_t>(v) - 128u) * 256u);
+}
+void AddLow(int16_t& f, int32_t v) {
+  f = static_cast<int16_t>(static_cast<uint32_t>(f) + static_cast<uint32_t>(v));
+}
+
+void SetRowValue(SceneObject& o, int row, int32_t v) {
+  const auto u8 = static_cast<uint8_t>(v);
+  switch (row) {
+    case 0:
+      o.repeatU = u8;
+      break;
+    case 1:
+      o.repeatV = u8;
+      break;
+    case 2:
+      o.material = u8;
+      break;
+    case 3:
+      o.normalMode = u8;
+      break;
+    case 4:
+      o.gridColumns = u8;
+      break;
+    case 5:
+      o.gridRows = u8;
+      break;
+    case 6:
+      SetSizeHigh(o.sizeX, v);
+      break;
+    case 7:
+      AddLow(o.sizeX, v);
+      break;
+    case 8:
+      SetSizeHigh(o.sizeY, v);
+      break;
+    case 9:
+      AddLow(o.sizeY, v);
+      break;
+    case 10:
+      SetSizeHigh(o.sizeZ, v);
+      break;
+    case 11:
+      AddLow(o.sizeZ, v);
+      break;
+    case 12:
+      o.texture = u8;
+      break;
+    case 13:
+      o.type = u8;
+      break;
+    case 14:
+      SetPosHigh(o.posX, v);
+      break;
+    case 15:
+      AddLow(o.posX, v);
+      break;
+    case 16:
+      SetPosHigh(o.posY, v);
+      break;
+    case 17:
+      AddLow(o.posY, v);
+      break;
+    case 18:
+      SetPosHigh(o.posZ, v);
+      break;
+    case 19:
+      AddLow(o.posZ, v);
+      break;
+    case 20:
+      o.blend = u8;
+      break;
+    case 21:
+      o.ctrlObject = u8;
+      break;
+    default:
+      o.ctrlMode = u8;
+      break;
+  }
+}
+
+FileResult EndedEarly(std::string_view what, int scene) {
+  return FileResult::Failure("The " + std::string(what) + " ends before the values of scene " +
+                             std::to_string(scene) + ".");
+}
+
+// Reads one scene's object count and rows; the walk stands after the count's "," already
+// skipped by the caller's rules.
+FileResult ReadObjectRows(CommaValues& in, Scene& scene, int sceneIndex, std::string_view what) {
+  int32_t v = 0;
+  if (!in.Next(&v)) return EndedEarly(what, sceneIndex);
+  scene.objectCount = static_cast<uint8_t>(v);
+  in.Skip(1);
+  for (int row = 0; row < kRowCount; ++row) {
+    for (int k = 0; k < scene.objectCount; ++k) {
+      if (!in.Next(&v)) return EndedEarly(what, sceneIndex);
+      SetRowValue(scene.objects[k], row, v);
+    }
+    in.Skip(row == kRowCount - 1 ? 2 : 1);
+  }
+  return {};
+}
+
+FileResult ReadModifierLine(CommaValues& in, ModifierStack& stack, int sceneIndex, int object,
+                            std::string_view what) {
+  int32_t v = 0;
+  if (!in.Next(&v)) return EndedEarly(what, sceneIndex);
+  if (static_cast<uint8_t>(v) > kModifierCapacity) {
+    return FileResult::Failure(
+        "The " + std::string(what) + " gives object " + std::to_string(object) + " of scene " +
+        std::to_string(sceneIndex) + " " + std::to_string(static_cast<uint8_t>(v)) +
+        " modifiers, more than the " + std::to_string(kModifierCapacity) + " a stack holds.");
+  }
+  stack.count = static_cast<uint8_t>(v);
+  for (int e = 0; e < stack.count; ++e) {
+    Modifier& m = stack.entries[e];
+    for (int i = 0; i < 5; ++i) {
+      if (!in.Next(&v)) return EndedEarly(what, sceneIndex);
+      m.p[i] = static_cast<int16_t>(v);
+    }
+    if (!in.Next(&v)) return EndedEarly(what, sceneIndex);
+    m.type = static_cast<uint8_t>(v);
+  }
+  in.Skip(1);
+  return {};
+}
+
+// Finds "clones" from the walk's position; false when the text has no clone part.
+bool MoveToClones(CommaValues& in) {
+  const size_t at = FindFrom(in.text(), in.pos(), "clones");
+  if (at == std::string_view::npos) return false;
+  in.MoveTo(at + 7);
+  return true;
+}
+
+FileResult ReadCloneValues(CommaValues& in, Scene& scene, int sceneIndex, bool withSeed,
+                           std::string_view what) {
+  int32_t v = 0;
+  for (int k = 0; k < scene.objectCount; ++k) {
+    CloneSettings& c = scene.clones[k];
+    if (!in.Next(&v)) return EndedEarly(what, sceneIndex);
+    c.count = static_cast<uint8_t>(v);
+    if (!in.Next(&v)) return EndedEarly(what, sceneIndex);
+    c.type = static_cast<uint8_t>(v);
+    if (!in.Next(&v)) return EndedEarly(what, sceneIndex);
+    c.coeff1 = static_cast<int16_t>(v);
+    if (withSeed) {
+      if (!in.Next(&v)) return EndedEarly(what, sceneIndex);
+      c.coeff2 = static_cast<int16_t>(v);
+    }
+  }
+  in.Skip(1);
+  return {};
+}
+
+}  // namespace
+
+void AppendObjectRows(const Scene& scene, std::string& out) {
+  for (int row = 0; row < kRowCount; ++row) {
+    for (int k = 0; k < scene.objectCount; ++k) {
+      AppendNumberComma(out, RowValue(scene.objects[k], row));
+    }
+    out += '\n';
+    if (row >= 20) out += '\n';
+  }
+}
+
+void AppendModifierLine(const ModifierStack& stack, std::string& out) {
+  const int count = stack.count <= kModifierCapacity ? stack.count : kModifierCapacity;
+  AppendNumberComma(out, count);
+  for (int e = 0; e < count; ++e) {
+    const Modifier& m = stack.entries[e];
+    for (int16_t p : m.p) AppendNumberComma(out, p);
+    AppendNumberComma(out, m.type);
+  }
+  out += '\n';
+}
+
+void AppendCloneValues(const Scene& scene, bool withSeed, std::string& out) {
+  for (int k = 0; k < scene.objectCount; ++k) {
+    const CloneSettings& c = scene.clones[k];
+    AppendNumberComma(out, c.count);
+    AppendNumberComma(out, c.type);
+    AppendNumberComma(out, c.coeff1);
+    if (withSeed) AppendNumberComma(out, c.coeff2);
+  }
+  out += '\n';
+}
+
+namespace {
+
+int WrittenSceneCount(const SceneStore& store) {
+  return store.sceneCount <= kSceneCapacity ? store.sceneCount : kSceneCapacity;
+}
+
+}  // namespace
+
+void AppendSceneRows(const SceneStore& store, std::string& out) {
+  const int count = WrittenSceneCount(store);
+  AppendNumberComma(out, count);
+  out += '\n';
+  for (int s = 0; s < count; ++s) {
+    AppendNumberComma(out, store.scenes[s].objectCount);
+    out += '\n';
+    AppendObjectRows(store.scenes[s], out);
+  }
+}
+
+void AppendSceneModifiers(const SceneStore& store, std::string& out) {
+  for (int s = 0; s < WrittenSceneCount(store); ++s) {
+    const Scene& scene = store.scenes[s];
+    for (int k = 0; k < scene.objectCount; ++k) AppendModifierLine(scene.stacks[k], out);
+    out += '\n';
+  }
+}
+
+void AppendSceneClones(const SceneStore& store, std::string& out) {
+  for (int s = 0; s < WrittenSceneCount(store); ++s) AppendCloneValues(store.scenes[s], true, out);
+}
+
+std::string WriteGeometryText(const SceneStore& store) {
+  std::string out;
+  AppendSceneRows(store, out);
+  out += '\n';
+  AppendSceneModifiers(store, out);
+  out += "\nclones\n";
+  AppendSceneClones(store, out);
+  return out;
+}
+
+std::string WriteSceneLayer(const SceneStore& store) {
+  const Scene& scene = store.scenes[store.currentScene % kSceneCapacity];
+  std::string out;
+  AppendNumberComma(out, scene.objectCount);
+  out += '\n';
+  AppendObjectRows(scene, out);
+  out += '\n';
+  for (int k = 0; k < scene.objectCount; ++k) AppendModifierLine(scene.stacks[k], out);
+  out += '\n';
+  out += "clones\n";
+  AppendCloneValues(scene, false, out);
+  return out;
+}
+
+FileResult ReadGeometryText(SceneStore& store, std::string_view text) {
+  constexpr std::string_view kWhat = "geometry text";
+  text = UpToNul(text);
+  CommaValues in(text, 0);
+  int32_t v = 0;
+  if (!in.Next(&v)) return FileResult::Failure("The geometry text holds no scene count.");
+  const int sceneCount = static_cast<uint8_t>(v);
+  if (sceneCount > kSceneCapacity) {
+    return FileResult::Failure("The geometry text holds " + std::to_string(sceneCount) +
+                               " scenes, more than the " + std::to_string(kSceneCapacity) +
+                               " a project holds.");
+  }
+  if (sceneCount == 0) return FileResult::Failure("The geometry text holds no scene.");
+  store.sceneCount = static_cast<uint8_t>(sceneCount);
+  in.Skip(1);
+  for (int s = 0; s < sceneCount; ++s) {
+    if (FileResult r = ReadObjectRows(in, store.scenes[s], s, kWhat); !r.ok) return r;
+  }
+  in.Skip(1);
+  for (int s = 0; s < sceneCount; ++s) {
+    Scene& scene = store.scenes[s];
+    for (int k = 0; k < scene.objectCount; ++k) {
+      if (FileResult r = ReadModifierLine(in, scene.stacks[k], s, k, kWhat); !r.ok) return r;
+    }
+    in.Skip(1);
+  }
+  store.currentScene = 0;
+  if (!MoveToClones(in)) return {};
+  for (int s = 0; s < sceneCount; ++s) {
+    if (FileResult r = ReadCloneValues(in, store.scenes[s], s, true, kWhat); !r.ok) return r;
+  }
+  return {};
+}
+
+FileResult ReadSceneLayer(SceneStore& store, std::string_view text) {
+  constexpr std::string_view kWhat = "scene layer";
+  text = UpToNul(text);
+  const int s = store.currentScene % kSceneCapacity;
+  Scene& scene = store.scenes[s];
+  CommaValues in(text, 0);
+  if (FileResult r = ReadObjectRows(in, scene, s, kWhat); !r.ok) return r;
+  for (int k = 0; k < scene.objectCount; ++k) {
+    // The one character after each line is the line feed that ReadModifierLine skips.
+    if (FileResult r = ReadModifierLine(in, scene.stacks[k], s, k, kWhat); !r.ok) return r;
+  }
+  in.Skip(1);
+  if (!MoveToClones(in)) return {};
+  return ReadCloneValues(in, scene, s, false, kWhat);
+}
+
+void FinishGeometryLoad(ProjectState& state) {
+  SceneStore& sc = state.scenes;
+  const Scene& scene = sc.scenes[sc.currentScene % kSceneCapacity];
+  sc.currentModifier = int32_t{scene.stacks[scene.currentObject].count} - 1;
+  state.services.frontend->Refresh(Window::kObjects);
+  state.services.frontend->Refresh(Window::kModifiers);
+}
+
+namespace {
+
+FileResult LoadInto(ProjectState& state, std::string_view text,
+                    FileResult (*read)(SceneStore&, std::string_view)) {
+  // The copy lives on the heap: a scene store is several megabytes.
+  auto staged = std::make_unique<SceneStore>(state.scenes);
+  FileResult r = read(*staged, text);
+  if (!r.ok) return r;
+  state.scenes = *staged;
+  FinishGeometryLoad(state);
+  return r;
+}
+
+}  // namespace
+
+FileResult LoadGeometryText(ProjectState& state, std::string_view text) {
+  return LoadInto(state, text, &ReadGeometryText);
+}
+
+FileResult LoadSceneLayer(ProjectState& state, std::string_view text) {
+  return LoadInto(state, text, &ReadSceneLayer);
+}
+
+}  // namespace quob

@@ -1,0 +1,40 @@
+// LoadTGA: reads an uncompressed 32-bit TGA image of the texture's size into out.
+
+#include "texture/load_tga_command.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+
+#include "platform/c_text.h"
+#include "texture/filter_support.h"
+#include "texture/stages.h"
+
+namespace quob {
+
+namespace {
+
+constexpr long kTgaHeaderBytes = 18;
+
+}  // namespace
+
+void LoadTgaCommand(ProjectState& state, const CommandArgs& a) {
+  // What the file does not supply stays the copy of previous.
+  CopyPrevious(a);
+  const TextureSlot& slot = state.textures.slots[state.textures.currentTexture];
+  const std::string_view name = UpToNul(std::string_view(slot.name.data(), slot.name.size()));
+  // The name comes from the texture text, so it is only ever a file name inside the program
+  // folder: ReadPath gives no path for names with separators, "." or "..".
+  const std::filesystem::path path = state.programFolder.ReadPath(name);
+  if (path.empty()) return;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return;
+  // The header is not checked: the bytes after it are taken as the picture, bottom row first.
+  if (std::fseek(f, kTgaHeaderBytes, SEEK_SET) == 0) {
+    const size_t got = std::fread(a.out, 1, PictureBytes(a.size), f);
+    (void)got;  // a shorter file leaves the rest of out as it was
+  }
+  std::fclose(f);
+}
+
+}  // namespace quob

@@ -1,0 +1,72 @@
+#include "ui/editor_frontend.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+
+#include "ui/main_window.h"
+#include "ui/texture_view_window.h"
+#include "ui/view3d_window.h"
+
+namespace quob {
+
+EditorFrontend::EditorFrontend() = default;
+EditorFrontend::~EditorFrontend() = default;
+
+void EditorFrontend::Attach(MainWindow* main, View3dWindow* view3d,
+                            TextureViewWindow* textureView) {
+  main_ = main;
+  view3d_ = view3d;
+  textureView_ = textureView;
+}
+
+void EditorFrontend::Redraw() {
+  if (view3d_) view3d_->RedrawNow();
+}
+
+void EditorFrontend::Refresh(Window window) {
+  if (window == Window::kMain && main_) main_->RefreshMenus();
+  if (window == Window::kTextureView && textureView_) textureView_->UpdateView();
+}
+
+QWidget* EditorFrontend::WidgetOf(Window window) const {
+  switch (window) {
+    case Window::kMain:
+      return main_;
+    case Window::kView3d:
+      return view3d_;
+    case Window::kTextureView:
+      return textureView_;
+    default:
+      return nullptr;
+  }
+}
+
+void EditorFrontend::SetWindowTitle(Window window, std::string_view title) {
+  if (QWidget* w = WidgetOf(window)) {
+    w->setWindowTitle(QString::fromUtf8(title.data(), qsizetype(title.size())));
+  }
+}
+
+void EditorFrontend::ShowTextureView() {
+  if (textureView_) textureView_->UpdateView();
+}
+
+void EditorFrontend::Progress(std::string_view what, int done, int total) {
+  if (total <= 0 || done >= total) {
+    progress_.reset();
+    return;
+  }
+  if (!progress_) {
+    progress_ = std::make_unique<QProgressDialog>(main_);
+    progress_->setWindowModality(Qt::WindowModal);
+    progress_->setCancelButton(nullptr);
+    progress_->setMinimumDuration(300);
+  }
+  progress_->setLabelText(QString::fromUtf8(what.data(), qsizetype(what.size())));
+  progress_->setMaximum(total);
+  progress_->setValue(done);
+  // Long work runs on this thread; let the dialog paint.
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace quob

@@ -1,0 +1,89 @@
+#include "ui/qt_dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace quob {
+
+namespace {
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// "Quobrastine Texture (*.ptx)", the form a Qt file dialog's filter takes.
+QString FilterText(const FileFilter& filter) {
+  return ToQString(filter.description) + " (" + ToQString(filter.pattern) + ")";
+}
+
+std::optional<std::filesystem::path> ChosenPath(const QString& chosen) {
+  if (chosen.isEmpty()) return std::nullopt;
+  // Paths are bytes on Linux: take the name in the file system's own encoding.
+  return std::filesystem::path(QFile::encodeName(chosen).toStdString());
+}
+
+QWidget* MessageOwner(QWidget* owner) {
+  // Messages belong to the window the user is working in, as long as it is one of ours.
+  QWidget* active = QApplication::activeWindow();
+  return active ? active : owner;
+}
+
+}  // namespace
+
+void QtDialogs::ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) {
+  QMessageBox::Icon qtIcon = QMessageBox::NoIcon;
+  switch (icon) {
+    case MessageIcon::kNone:
+      qtIcon = QMessageBox::NoIcon;
+      break;
+    case MessageIcon::kInformation:
+      qtIcon = QMessageBox::Information;
+      break;
+    case MessageIcon::kWarning:
+      qtIcon = QMessageBox::Warning;
+      break;
+    case MessageIcon::kStop:
+      qtIcon = QMessageBox::Critical;
+      break;
+  }
+  QMessageBox box(qtIcon, ToQString(caption), ToQString(text), QMessageBox::Ok,
+                  MessageOwner(owner_));
+  box.exec();
+}
+
+bool QtDialogs::Confirm(std::string_view text, std::string_view caption) {
+  QMessageBox box(QMessageBox::Question, ToQString(caption), ToQString(text),
+                  QMessageBox::Ok | QMessageBox::Cancel, MessageOwner(owner_));
+  box.setDefaultButton(QMessageBox::Ok);
+  return box.exec() == QMessageBox::Ok;
+}
+
+std::optional<std::filesystem::path> QtDialogs::OpenFile(const FileFilter& filter) {
+  QFileDialog dialog(owner_, QString(), QString(), FilterText(filter));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return ChosenPath(dialog.selectedFiles().front());
+}
+
+std::optional<std::filesystem::path> QtDialogs::SaveFile(const FileFilter& filter,
+                                                         std::string_view proposedName) {
+  QFileDialog dialog(owner_, QString(), QString(), FilterText(filter));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+  if (!proposedName.empty()) dialog.selectFile(ToQString(proposedName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return ChosenPath(dialog.selectedFiles().front());
+}
+
+std::optional<Rgb> QtDialogs::ChooseColor(Rgb initial) {
+  const QColor chosen = QColorDialog::getColor(QColor(initial.r, initial.g, initial.b), owner_);
+  if (!chosen.isValid()) return {};
+  return Rgb{uint8_t(chosen.red()), uint8_t(chosen.green()), uint8_t(chosen.blue())};
+}
+
+}  // namespace quob

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/desktop/dialogs.h"
+
+class QWidget;
+
+namespace quob {
+
+// Message boxes, file dialogs and the colour dialog of the editor, owned by the main window.
+class QtDialogs final : public Dialogs {
+ public:
+  explicit QtDialogs(QWidget* owner) : owner_(owner) {}
+
+  void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
+  bool Confirm(std::string_view text, std::string_view caption) override;
+  std::optional<std::filesystem::path> OpenFile(const FileFilter& filter) override;
+  std::optional<std::filesystem::path> SaveFile(const FileFilter& filter,
+                                                std::string_view proposedName) override;
+  std::optional<Rgb> ChooseColor(Rgb initial) override;
+
+ private:
+  QWidget* owner_;
+};
+
+}  // namespace quob

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+
+#include "app/project_state.h"
+#include "ui/input_events.h"
+
+namespace quob {
+
+class MainWindow;
+
+// The texture view: stage ViewStage of the current texture, zoomed and panned over a grey or
+// black background. Keys 0, 8 and 9 set the zoom, W the background, Space held drags the
+// picture with the left button; the wheel zooms.
+class TextureViewWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  TextureViewWindow(ProjectState& state, MainWindow& main);
+
+  // Draws the shown stage again and sets the title "<ViewStage> texture stage".
+  void UpdateView();
+
+  int zoom() const { return zoom_; }
+  int panX() const { return panX_; }
+  int panY() const { return panY_; }
+  bool blackBackground() const { return background_ == kBlack; }
+  bool moveMode() const { return moveMode_; }
+  // The picture as last drawn, top row first.
+  const QImage& image() const { return image_; }
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  enum Background : uint32_t { kGray = 0x80808080u, kBlack = 0x00000000u };
+
+  // What every change of the view ends with: the view again, and the shown stage uploaded into
+  // the slot's device texture.
+  void UpdateAndUpload();
+  void UpdateWhenUnlocked();
+  void ShowCursorForMode();
+  int OuterWidth() const;
+  int OuterHeight() const;
+
+  ProjectState& state_;
+  MainWindow& main_;
+  QImage image_;
+  int zoom_ = 64;
+  int panX_ = 0, panY_ = 0;
+  int grabX_ = 0, grabY_ = 0;
+  uint32_t background_ = kGray;
+  bool moveMode_ = false;
+  bool dragging_ = false;
+  HeldKeys heldKeys_;
+};
+
+}  // namespace quob

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QOpenGLWidget>
+#include <memory>
+
+#include "app/project_state.h"
+#include "platform/gfx/device.h"
+
+namespace quob {
+
+namespace gfx {
+class OpenGlDevice;
+}
+class DeviceTexturesAdapter;
+class MainWindow;
+
+// The 3D view: owns the graphics device, whose 800 x 600 back buffer it shows scaled into the
+// window. The window keeps the back buffer's aspect when resized; its close box hides it
+// through the main window's Windows menu.
+class View3dWindow : public QOpenGLWidget {
+  Q_OBJECT
+
+ public:
+  View3dWindow(ProjectState& state, MainWindow& main);
+  ~View3dWindow() override;
+
+  // Makes sure the OpenGL context and the device exist (the window must have been shown);
+  // false when no OpenGL 3.3 context could be made. Safe to call again.
+  bool EnsureDevice();
+  gfx::Device* device();
+
+  // Makes the device's context current for work outside painting; calls nest, and the
+  // context is let go when the outermost one leaves.
+  void EnterContext();
+  void LeaveContext();
+
+  // Draws one frame now (Redraw) and shows it.
+  void RedrawNow();
+  int framesDrawn() const { return framesDrawn_; }
+
+ protected:
+  void initializeGL() override;
+  void paintGL() override;
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  ProjectState& state_;
+  MainWindow& main_;
+  std::unique_ptr<gfx::OpenGlDevice> device_;
+  std::unique_ptr<DeviceTexturesAdapter> deviceTextures_;
+  int contextDepth_ = 0;
+  bool triedDevice_ = false;
+  bool keepingAspect_ = false;
+  int framesDrawn_ = 0;
+};
+
+}  // namespace quob

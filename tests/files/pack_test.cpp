@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <memory>
+
+#include "files_support.h"
+#include "pack/pack_loading.h"
+#include "pack/pack_writer.h"
+#include "platform/c_text.h"
+#include "scene/geometry_text.h"
+#include "texture/program_editing.h"
+
+namespace quob::test {
+namespace {
+
+// Counts the device textures the engine creates.
+class RecordingDeviceTextures : public DeviceTextures {
+ public:
+  std::vector<std::tuple<int, int32_t, int>> created;
+  void Create(int slot, int32_t type, int size) override { created.emplace_back(slot, type, size); }
+};
+
+class PackTest : public ::testing::Test {
+ protected:
+  PackTest() {
+    state().services.frontend = &frontend;
+    state().services.deviceTextures = &devices;
+  }
+  ProjectState& state() { return fixture.state(); }
+
+  std::filesystem::path Save(ProjectState& s, const char* name) {
+    const auto path = folder / name;
+    EXPECT_TRUE(SavePackTo(s, path).ok);
+    return path;
+  }
+  FileResult Load(const std::filesystem::path& path, bool withTextures = true) {
+    return LoadPackFrom(state(), path, withTextures, effects);
+  }
+
+  StateFixture fixture;
+  TempFolder folder;
+  RecordingFrontend frontend;
+  RecordingDeviceTextures devices;
+  NoEffectLoader effects;
+};
+
+TEST_F(PackTest, SaveLoadSaveIsByteIdentical) {
+  BuildSampleProject(state());
+  const auto first = Save(state(), "a.psc");
+  StateFixture other;
+  ASSERT_TRUE(LoadPackFrom(other.state(), first, true, effects).ok);
+  const auto second = folder / "b.psc";
+  ASSERT_TRUE(SavePackTo(other.state(), second).ok);
+  EXPECT_EQ(ReadFileBytes(first), ReadFileBytes(second));
+}
+
+TEST_F(PackTest, ExamplePackSurvivesALoadAndASave) {
+  ASSERT_TRUE(Load(DemoPackPath()).ok);
+  const auto again = Save(state(), "demo.psc");
+  EXPECT_EQ(ReadFileBytes(again), ReadFileBytes(DemoPackPath()));
+  EXPECT_GE(state().scenes.scenes[0].objectCount, 10);
+}
+
+TEST_F(PackTest, LayoutStartsWithTheFontAndSectionMarkers) {
+  BuildSampleProject(state());
+  const std::string bytes = WritePackBytes(state());
+  EXPECT_EQ(bytes.substr(0, 40), "fontname:[micra.wbmp]\nsection:geometry_\n");
+  EXPECT_NE(
+      bytes.find(
+          "\nsection:materials_\n64,32,-16,8,0,0,16,16,16,40,1,12,7,1,0,0,mname=material 0;\n"),
+      std::string::npos);
+  EXPECT_NE(bytes.find("mname=;\nsection:rendersettings_\ncamera_\n64,"), std::string::npos);
+  EXPECT_NE(bytes.find("section:texturedata_\n3,texture generation log\ntsize=64;"),
+            std::string::npos);
+  const size_t track = bytes.find("track_");
+  EXPECT_EQ(bytes.substr(track - 5, 5), "\nend\n");
+}
+
+TEST_F(PackTest, TextureSlotsAreRestoredUpTo249Only) {
+  BuildSampleProject(state());
+  TextureStore& t = state().textures;
+  for (int s : {249, 250, 253}) {
+    t.slots[s] = t.slots[1];
+    CopyToField("slot " + std::to_string(s), t.slots[s].name.data(), 100);
+  }
+  const auto path = Save(state(), "a.psc");
+  EXPECT_NE(ReadFileBytes(path).find("tname=slot 253;"), std::string::npos);
+  StateFixture other;
+  ProjectState& o = other.state();
+  TextureSlot& old = o.textures.slots[250];
+  CopyToField("kept", old.name.data(), 100);
+  old.stageCount = 2;
+  ASSERT_TRUE(LoadPackFrom(o, path, true, effects).ok);
+  EXPECT_STREQ(o.textures.slots[249].name.data(), "slot 249");
+  EXPECT_EQ(o.textures.slots[249].stageCount, 2);
+  EXPECT_STREQ(o.textures.slots[250].name.data(), "kept");
+  EXPECT_EQ(o.textures.slots[250].stageCount, 1);
+}
+
+TEST_F(PackTest, HeaderOnlyTextureSurvivesByItsHeader) {
+  BuildSampleProject(state());
+  const auto path = Save(state(), "a.psc");
+  ApplyStartupDefaults(state());
+  ASSERT_TRUE(Load(path).ok);
+  const TextureSlot& slot = state().textures.slots[2];
+  EXPECT_STREQ(slot.name.data(), "header only");
+  EXPECT_EQ(slot.storedSize, 128);
+  EXPECT_EQ(slot.type, kTextureDmap);
+  EXPECT_EQ(slot.stageCount, 1);
+  EXPECT_NE(std::find(devices.created.begin(), devices.created.end(),
+                      std::make_tuple(2, int32_t{kTextureDmap}, 128)),
+            devices.created.end());
+  // "blend" holds "end": the record after it still reads.
+  EXPECT_STREQ(state().textures.slots[1].name.data(), "blend");
+  EXPECT_EQ(state().textures.slots[1].stageCount, 2);
+  EXPECT_EQ(state().textures.slots[0].program[2].text[1], 'b');
+}
+
+TEST_F(PackTest, LoadReplacesTheFontNameAndKeepsEffectsAndTheTimelineWithoutTrack) {
+  BuildSampleProject(state());
+  CopyToField("f.wbmp", state().font.fileName.data(), 100);
+  std::string bytes = WritePackBytes(state());
+  bytes.resize(bytes.find("track_"));
+  WriteFileBytes(folder / "notrack.psc", bytes);
+
+  StateFixture other;
+  ProjectState& o = other.state();
+  CopyToField("a-much-longer-font-name.wbmp", o.font.fileName.data(), 100);
+  o.scenes.scenes[0].effects[1] = 4;
+  o.tracks.rows[3].command = 9;
+  o.tracks.style = 0;
+  ASSERT_TRUE(LoadPackFrom(o, folder / "notrack.psc", true, effects).ok);
+  EXPECT_STREQ(o.font.fileName.data(), "f.wbmp");
+  EXPECT_EQ(o.scenes.scenes[0].effects[1], 4);
+  EXPECT_EQ(o.tracks.rows[3].command, 9);
+  EXPECT_EQ(o.tracks.style, 0);
+  // The font file is missing: the load goes on and says so.
+  ASSERT_EQ(other.dialogs().messages.size(), 1u);
+  EXPECT_NE(other.dialogs().messages[0].text.find("f.wbmp"), std::string::npos);
+}
+
+TEST_F(PackTest, SavingClearsCloneCopiesOfTheCurrentScene) {
+  BuildSampleProject(state());
+  Scene& s = state().scenes.scenes[0];
+  s.clones[0] = CloneSettings{0, 1, 64, 0};  // object 1 is a copy of object 0
+  s.stacks[1] = s.stacks[0];
+  const uint8_t ctrl = s.objects[1].ctrlMode = 2;
+  Save(state(), "a.psc");
+  EXPECT_EQ(s.objects[1].posY, 0);
+  EXPECT_EQ(s.objects[1].type, 0);
+  EXPECT_EQ(s.objects[1].ctrlMode, ctrl);
+  EXPECT_EQ(s.objects[2].posY, 32767 - 2);
+}
+
+TEST_F(PackTest, LoadRefreshesTitlesWindowsProgressAndRestartsUndo) {
+  BuildSampleProject(state());
+  const auto path = Save(state(), "a.psc");
+  frontend = RecordingFrontend{};
+  ASSERT_TRUE(Load(path).ok);
+  EXPECT_EQ(frontend.titles.back(), "Quobrastine V2.5.4 # " + path.string());
+  for (Window w : {Window::kMain, Window::kObjects, Window::kModifiers, Window::kMaterialEditor,
+                   Window::kTracker, Window::kTextureEditor}) {
+    EXPECT_TRUE(frontend.WasRefreshed(w)) << int(w);
+  }
+  EXPECT_EQ(frontend.progress.back(), std::make_pair(2, 2));
+  EXPECT_EQ(state().textures.currentTexture, 1);
+  EXPECT_TRUE(state().pack.packHasName);
+}
+
+TEST_F(PackTest, LoadWithoutTexturesKeepsEveryTextureSlot) {
+  BuildSampleProject(state());
+  const auto path = Save(state(), "a.psc");
+  StateFixture other;
+  ProjectState& o = other.state();
+  CopyToField("mine", o.textures.slots[0].name.data(), 100);
+  o.textures.slots[0].stageCount = 1;
+  ASSERT_TRUE(LoadPackFrom(o, path, false, effects).ok);
+  EXPECT_STREQ(o.textures.slots[0].name.data(), "mine");
+  EXPECT_EQ(o.scenes.sceneCount, 2);
+  EXPECT_EQ(o.tracks.newCount, 2);
+}
+
+// Damaged packs: each is refused with its message and the previous project stays whole.
+struct DamagedCase {
+  const char* name;
+  std::string (*damage)(std::string pack);
+  const char* message;
+};
+
+std::string Cut(std::string p, const char* marker, size_t after) {
+  p.resize(p.find(marker) + after);
+  return p;
+}
+
+const DamagedCase kDamaged[] = {
+    {"CutInGeometry", [](std::string p) { return Cut(p, "section:geometry_", 60); }, "missing"},
+    {"CutInMaterials", [](std::string p) { return Cut(p, "mname=material 1", 0); }, "missing"},
+    {"CutInCameras", [](std::string p) { return Cut(p, "camera_", 300); }, "section:texturedata_"},
+    {"CutInTextures", [](std::string p) { return Cut(p, "tname=blend", 3); }, "texture 1"},
+    {"CutInTrack", [](std::string p) { return Cut(p, "track_", 20000); }, "cut short"},
+    {"CutInNewTrack", [](std::string p) { return Cut(p, "tracknew_", 100); }, "cut short"},
+    {"MissingMarker",
+     [](std::string p) { return p.replace(p.find("section:rendersettings"), 9, "sectiom:"); },
+     "section:rendersettings_"},
+    {"NoClosingBracket", [](std::string p) { return p.replace(p.find(']'), 1, " "); }, "\"]\""},
+    {"FontOutsideTheFolder", [](std::string p) { return p.replace(10, 10, ".."); }, "font name"},
+    {"TooManyScenes", [](std::string p) { return p.replace(p.find("geometry_\n") + 10, 1, "99"); },
+     "99 scenes"},
+    {"TooManySteps",
+     [](std::string p) {
+       std::string steps;
+       for (int i = 0; i < 260; ++i) steps += "Blur(1,0);\n";
+       return p.insert(p.find("Blur(1,0);\n"), steps);
+     },
+     "more than 254 steps"},
+    {"BadTextureSize", [](std::string p) { return p.replace(p.find("tsize=64"), 8, "tsize=65"); },
+     "65"},
+    {"Oversized", [](std::string p) { return p + std::string(1000000, '\0'); }, "larger than"},
+    {"RandomBytes",
+     [](std::string p) {
+       uint32_t x = 12345;
+       for (char& c : p) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+       return p;
+     },
+     "fontname:"},
+    {"Empty", [](std::string) { return std::string(); }, "fontname:"},
+};
+
+class DamagedPack : public PackTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedPack, IsRefusedAndTheProjectIsUnchanged) {
+  BuildSampleProject(state());
+  const std::string good = WritePackBytes(state());
+  const auto path = folder / "damaged.psc";
+  WriteFileBytes(path, GetParam().damage(good));
+
+  StateFixture other;
+  ProjectState& o = other.state();
+  BuildSampleProject(o);
+  o.scenes.scenes[0].objects[0].posX = 5555;
+  o.pack.packPath = "previous.psc";
+  const std::string before = WritePackBytes(o);
+  const FileResult r = LoadPackFrom(o, path, true, effects);
+  ASSERT_FALSE(r.ok);
+  EXPECT_NE(r.error.find(GetParam().message), std::string::npos) << r.error;
+  EXPECT_EQ(WritePackBytes(o), before);
+  EXPECT_EQ(o.pack.packPath, "previous.psc");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, DamagedPack, ::testing::ValuesIn(kDamaged),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PackTest, FailedWriteLeavesTheOldFileIntact) {
+  BuildSampleProject(state());
+  const auto path = Save(state(), "a.psc");
+  const std::string old = ReadFileBytes(path);
+  state().scenes.scenes[0].objects[0].posX = 1;
+
+  // A file-size limit below the pack's size makes the write fail half way.
+  struct rlimit saved {};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 4096;
+  setrlimit(RLIMIT_FSIZE, &small);
+  const FileResult r = SavePackTo(state(), path);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(ReadFileBytes(path), old);
+  int files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.path())) ++files;
+  EXPECT_EQ(files, 1);  // no temporary file left behind
+}
+
+}  // namespace
+}  // namespace quob::test

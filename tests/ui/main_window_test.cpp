@@ -1,0 +1,230 @@
+#include "ui/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app/command_ids.h"
+#include "support/test_support.h"
+#include "ui/editor_frontend.h"
+
+namespace quob {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  MainWindowTest() {
+    frontend.Attach(&main, nullptr, nullptr);
+    state().services.frontend = &frontend;
+  }
+  ProjectState& state() { return fixture.state(); }
+  test::StateFixture fixture;
+  MainWindow main{fixture.state()};
+  EditorFrontend frontend;
+};
+
+// Every fixed entry of the menu bar with the text it shows.
+TEST_F(MainWindowTest, MenuEntriesCarryTheirCommandIdsAndTexts) {
+  struct Entry {
+    int id;
+    const char* text;
+  };
+  const Entry entries[] = {
+      {32777, "Load pack…"},
+      {32780, "Save pack"},
+      {32778, "Save pack as…"},
+      {33029, "Merge packs"},
+      {33042, "Reload shaders"},
+      {32773, "Load texture"},
+      {32774, "Save texture"},
+      {32946, "Load scene"},
+      {32947, "Save Scene"},
+      {32779, "Clear scene"},
+      {32948, "Load material"},
+      {32949, "Save material"},
+      {32953, "Change Font..."},
+      {33031, "Statistics..."},
+      {33034, "Make *.h"},
+      {33041, "Load Pack without textures"},
+      {32950, "Add"},
+      {32951, "Del last scene"},
+      {32787, "sphere"},
+      {32804, "tube"},
+      {32789, "cylinder"},
+      {32790, "tank"},
+      {32791, "flat"},
+      {32792, "landscape"},
+      {32793, "landscape on sphere"},
+      {32794, "landscape on tube"},
+      {32788, "cube"},
+      {32796, "landscape on cube+"},
+      {32797, "landscape on tube-"},
+      {32798, "prostprocessor"},
+      {32799, "clear z-buffer"},
+      {32800, "torus"},
+      {32801, "landscape on torus"},
+      {32802, "sun"},
+      {32803, "lamp"},
+      {32830, "tube with loft"},
+      {32831, "tube with loft (2)"},
+      {33021, "copy to texture"},
+      {33022, "render scene"},
+      {33023, "fog"},
+      {33035, "sprite"},
+      {33036, "hemisphere"},
+      {33037, "calc texture"},
+      {33038, "set texfiler [xyz]"},
+      {33039, "set shademode [x]"},
+      {33040, "marker"},
+      {32806, "Delete object"},
+      {32811, "Copy object"},
+      {33018, "Clone group (current level)"},
+      {33024, "Set control object"},
+      {33025, "Reset control object"},
+      {33020, "Ungroup"},
+      {32775, "Load scheme"},
+      {32776, "Save scheme"},
+      {32781, "Opened windows"},
+      {32782, "Zoomed windows"},
+      {32783, "Reset windows autofocus"},
+      {32784, "Set windows autofocus"},
+      {32785, "Texture and Material autofocus"},
+      {32820, "3d"},
+      {32826, "Objects"},
+      {32827, "Modifers"},
+      {32828, "Texture editor"},
+      {32822, "Texture view"},
+      {32823, "Material editor"},
+      {32829, "Tracker"},
+      {33030, "Sample generator"},
+      {32772, "Help"},
+  };
+  for (const Entry& e : entries) {
+    QAction* a = main.Action(e.id);
+    ASSERT_NE(a, nullptr) << e.id;
+    EXPECT_EQ(a->text(), QString::fromUtf8(e.text)) << e.id;
+    EXPECT_EQ(a->data().toInt(), e.id);
+  }
+  // The Scenes menu is the second of the bar, the Objects popup the third.
+  const QList<QAction*> bar = main.menuBar()->actions();
+  ASSERT_GE(bar.size(), 3);
+  EXPECT_EQ(bar[1]->menu(), main.scenesMenu());
+  EXPECT_EQ(bar[2]->text(), "Objects");
+}
+
+TEST_F(MainWindowTest, CreationChecksAutofocusAndZoomedWindows) {
+  EXPECT_TRUE(main.Action(kCmdSetWindowsAutofocus)->isChecked());
+  EXPECT_TRUE(main.Action(kCmdZoomedWindows)->isChecked());
+  EXPECT_FALSE(main.Action(kCmdResetWindowsAutofocus)->isChecked());
+  EXPECT_FALSE(main.Action(kCmdOpenedWindows)->isChecked());
+  EXPECT_FALSE(main.Action(kCmdTextureMaterialAutofocus)->isChecked());
+}
+
+TEST_F(MainWindowTest, CommandsWithoutAHandlerAreDisabledUntilBound) {
+  QAction* reload = main.Action(kCmdReloadShaders);
+  EXPECT_FALSE(reload->isEnabled());
+  main.Command(kCmdReloadShaders);  // nothing happens
+  int calls = 0;
+  main.Bind(kCmdReloadShaders, [&] { ++calls; });
+  EXPECT_TRUE(reload->isEnabled());
+  reload->trigger();
+  main.Command(kCmdReloadShaders);
+  EXPECT_EQ(calls, 2);
+  // What works from the start, and what waits for its window or its device.
+  for (int id : {kCmdLoadPack, kCmdSavePack, kCmdSavePackAs, kCmdLoadPackWithoutTextures,
+                 kCmdMergePacks, kCmdLoadTexture, kCmdSaveTexture, kCmdLoadScene, kCmdSaveScene,
+                 kCmdClearScene, kCmdLoadMaterial, kCmdSaveMaterial, kCmdChangeFont, kCmdStatistics,
+                 kCmdMakeHeader, kCmdAddScene, kCmdDeleteLastScene, kCmdUngroup, kCmdHelp}) {
+    EXPECT_TRUE(main.Action(id)->isEnabled()) << id;
+  }
+  for (int id : {kCmdCreateSphere, kCmdCreateMarker, kCmdDeleteObject, kCmdCopyObject,
+                 kCmdCloneGroup, kCmdSetControlObject, kCmdResetControlObject, kCmdLoadScheme,
+                 kCmdSaveScheme, kCmdOpenedWindows, kCmdTextureMaterialAutofocus}) {
+    EXPECT_FALSE(main.Action(id)->isEnabled()) << id;
+  }
+}
+
+TEST_F(MainWindowTest, WindowsMenuTogglesHideAndShowWithCheckMarkAndHiddenFlag) {
+  QWidget view(nullptr, Qt::Window);
+  view.show();
+  EXPECT_FALSE(main.Action(kCmdToggleTextureView)->isEnabled());  // no window yet
+  main.AttachWindow(kCmdToggleTextureView, &view);
+  QAction* toggle = main.Action(kCmdToggleTextureView);
+  EXPECT_TRUE(toggle->isEnabled());
+  EXPECT_TRUE(toggle->isChecked());
+
+  toggle->trigger();
+  EXPECT_FALSE(view.isVisible());
+  EXPECT_FALSE(toggle->isChecked());
+  EXPECT_EQ(state().layout.hidden[5], 1);
+
+  main.Command(kCmdToggleTextureView);
+  EXPECT_TRUE(view.isVisible());
+  EXPECT_TRUE(toggle->isChecked());
+  EXPECT_EQ(state().layout.hidden[5], 0);
+
+  // Windows of later tools have their entries, disabled and unchecked.
+  for (int id : {kCmdToggleObjects, kCmdToggleModifiers, kCmdToggleTextureEditor,
+                 kCmdToggleMaterialEditor, kCmdToggleTracker, kCmdToggleSampleGenerator}) {
+    EXPECT_FALSE(main.Action(id)->isEnabled()) << id;
+    EXPECT_FALSE(main.Action(id)->isChecked()) << id;
+  }
+}
+
+// The entries after "Add", "Del last scene" and the separator, as (text, checked).
+std::vector<std::pair<QString, bool>> SceneEntries(const MainWindow& main) {
+  std::vector<std::pair<QString, bool>> entries;
+  const QList<QAction*> actions = main.scenesMenu()->actions();
+  for (qsizetype i = 3; i < actions.size(); ++i) {
+    entries.emplace_back(actions[i]->text(), actions[i]->isChecked());
+  }
+  return entries;
+}
+
+TEST_F(MainWindowTest, ScenesMenuFollowsAddDeleteAndSelection) {
+  using Entries = std::vector<std::pair<QString, bool>>;
+  EXPECT_EQ(SceneEntries(main), (Entries{{"0", true}}));
+  main.Action(kCmdAddScene)->trigger();
+  main.Action(kCmdAddScene)->trigger();
+  EXPECT_EQ(SceneEntries(main), (Entries{{"0", false}, {"1", false}, {"2", true}}));
+  main.Action(SelectSceneCommand(0))->trigger();
+  EXPECT_EQ(state().scenes.currentScene, 0);
+  EXPECT_EQ(SceneEntries(main), (Entries{{"0", true}, {"1", false}, {"2", false}}));
+  main.Action(kCmdDeleteLastScene)->trigger();
+  EXPECT_EQ(SceneEntries(main), (Entries{{"0", false}, {"1", true}}));
+  EXPECT_EQ(main.Action(SelectSceneCommand(1))->data().toInt(), 32955);
+}
+
+TEST_F(MainWindowTest, RecentPacksAreListedUnderTheFileCommands) {
+  state().pack.recent[0] = "/p/one.psc";
+  state().pack.recent[1] = "/p/two.psc";
+  state().pack.recentCount = 2;
+  main.RefreshMenus();
+  EXPECT_EQ(main.Action(kCmdRecentPack1)->text(), "/p/one.psc");
+  EXPECT_TRUE(main.Action(kCmdRecentPack1)->isVisible());
+  EXPECT_EQ(main.Action(kCmdRecentPack1 + 1)->text(), "/p/two.psc");
+  EXPECT_FALSE(main.Action(kCmdRecentPack1 + 2)->isVisible());
+}
+
+TEST_F(MainWindowTest, KeysRouteToSchemesAndSave) {
+  std::vector<int> schemes;
+  int saves = 0;
+  main.Bind(kCmdLoadScheme, [&] { schemes.push_back(state().layout.schemeIndex); });
+  main.Bind(kCmdSavePack, [&] { ++saves; });
+  main.show();
+  QTest::keyClick(&main, Qt::Key_F3);
+  QTest::keyClick(&main, Qt::Key_Tab);
+  QTest::keyClick(&main, Qt::Key_F5);
+  QTest::keyClick(&main, Qt::Key_Tab);  // from scheme 5 back to 1
+  QTest::keyClick(&main, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(&main, Qt::Key_S);
+  EXPECT_EQ(schemes, (std::vector<int>{2, 3, 4, 0}));
+  EXPECT_EQ(saves, 1);
+}
+
+}  // namespace
+}  // namespace quob

@@ -1,0 +1,90 @@
+#include "ui/qt_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+#include "support/test_support.h"
+
+namespace quob {
+namespace {
+
+// Runs `answer` on the modal dialog as soon as it is open.
+void AnswerNextDialog(std::function<void(QWidget*)> answer) {
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      timer->stop();
+      timer->deleteLater();
+      answer(modal);
+    }
+  });
+  timer->start();
+}
+
+class QtDialogsTest : public ::testing::Test {
+ protected:
+  QWidget owner;
+  QtDialogs dialogs{&owner};
+};
+
+TEST_F(QtDialogsTest, MessageBoxShowsTextCaptionAndIcon) {
+  QString text, title;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  AnswerNextDialog([&](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    title = box->windowTitle();
+    icon = box->icon();
+    box->accept();
+  });
+  dialogs.ShowMessage("Direct3D9 init error", "DX9ENGINE", MessageIcon::kStop);
+  EXPECT_EQ(text, "Direct3D9 init error");
+  EXPECT_EQ(title, "DX9ENGINE");
+  EXPECT_EQ(icon, QMessageBox::Critical);
+}
+
+TEST_F(QtDialogsTest, ConfirmAnswersOkOrCancel) {
+  for (bool ok : {true, false}) {
+    AnswerNextDialog([ok](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      ASSERT_NE(box, nullptr);
+      box->button(ok ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+    });
+    EXPECT_EQ(dialogs.Confirm("Do yo want to clear scene?", "Attention!!!"), ok);
+  }
+}
+
+TEST_F(QtDialogsTest, FileDialogsOfferTheFilterAndReturnTheChosenPath) {
+  test::TempFolder folder;
+  test::WriteFileBytes(folder / "a.ptx", "x");
+  QString filter;
+  AnswerNextDialog([&](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(dialog, nullptr);
+    filter = dialog->nameFilters().value(0);
+    dialog->setDirectory(QString::fromStdString(folder.path().string()));
+    dialog->selectFile("a.ptx");
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  const auto opened = dialogs.OpenFile({"Quobrastine Texture", "*.ptx"});
+  EXPECT_EQ(filter, "Quobrastine Texture (*.ptx)");
+  ASSERT_TRUE(opened.has_value());
+  EXPECT_EQ(*opened, folder / "a.ptx");
+
+  // Cancelled: nothing.
+  AnswerNextDialog([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+  EXPECT_FALSE(dialogs.SaveFile({"Quobrastine texture", "*.ptx"}, "new").has_value());
+}
+
+}  // namespace
+}  // namespace quob

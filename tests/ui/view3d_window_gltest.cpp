@@ -1,0 +1,165 @@
+#include "ui/view3d_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <cstdlib>
+#include <string_view>
+
+#include "app/command_ids.h"
+#include "platform/png_image.h"
+#include "support/test_support.h"
+#include "ui/editor_frontend.h"
+#include "ui/idle_frame.h"
+#include "ui/main_window.h"
+
+namespace quob {
+namespace {
+
+bool GlRequired() {
+  const char* v = std::getenv("QUOB_REQUIRE_GL");
+  return v && std::string_view(v) == "1";
+}
+
+#define REQUIRE_DEVICE(view)                                               \
+  do {                                                                     \
+    if (!(view).EnsureDevice()) {                                          \
+      if (GlRequired()) FAIL() << "no OpenGL 3.3 context for the 3D view"; \
+      GTEST_SKIP() << "no OpenGL 3.3 context for the 3D view";             \
+    }                                                                      \
+  } while (0)
+
+class View3dWindowTest : public ::testing::Test {
+ protected:
+  View3dWindowTest() {
+    frontend.Attach(&main, &view, nullptr);
+    state().services.frontend = &frontend;
+    main.AttachWindow(kCmdToggleView3d, &view);
+    view.show();
+  }
+  ProjectState& state() { return fixture.state(); }
+
+  test::StateFixture fixture;
+  MainWindow main{fixture.state()};
+  View3dWindow view{fixture.state(), main};
+  EditorFrontend frontend;
+};
+
+TEST_F(View3dWindowTest, ShowsTheBackBufferScaledIntoTheWindow) {
+  REQUIRE_DEVICE(view);
+  EXPECT_EQ(view.windowTitle(), "3d view: normal mode");
+  view.RedrawNow();
+  const QImage shot = view.grabFramebuffer();
+  ASSERT_EQ(shot.width(), view.width());
+  EXPECT_EQ(shot.pixel(shot.width() - 10, shot.height() - 10), qRgb(120, 120, 120));
+  EXPECT_EQ(shot.pixel(shot.width() / 2, shot.height() / 2), qRgb(120, 120, 120));
+}
+
+TEST_F(View3dWindowTest, ResizingKeepsTheBackBuffersAspect) {
+  struct Case {
+    int width, height, expectedHeight;
+  };
+  for (const Case& c : {Case{800, 100, 600}, Case{400, 900, 300}, Case{640, 480, 480}}) {
+    view.resize(c.width, c.height);
+    EXPECT_EQ(view.width(), c.width);
+    EXPECT_EQ(view.height(), c.expectedHeight) << c.width;
+  }
+}
+
+TEST_F(View3dWindowTest, CloseBoxHidesTheViewThroughTheWindowsMenu) {
+  QAction* toggle = main.Action(kCmdToggleView3d);
+  ASSERT_TRUE(toggle->isEnabled());
+  EXPECT_TRUE(toggle->isChecked());
+  view.close();
+  EXPECT_FALSE(view.isVisible());
+  EXPECT_FALSE(toggle->isChecked());
+  EXPECT_EQ(state().layout.hidden[0], 1);
+  toggle->trigger();
+  EXPECT_TRUE(view.isVisible());
+  EXPECT_TRUE(toggle->isChecked());
+}
+
+TEST_F(View3dWindowTest, IdleFramesDrawOnlyWhileActiveAndNoSlideOrCaptureRuns) {
+  REQUIRE_DEVICE(view);
+  IdleFrame idle(state(), frontend, 60);
+  EXPECT_EQ(idle.intervalMs(), 17);
+  struct Case {
+    int32_t active, slide, capture;
+    bool draws;
+  };
+  const Case cases[] = {
+      {1, 0, 0, true}, {0, 0, 0, false}, {1, 1, 0, false}, {1, 0, 1, false}, {1, 0, 0, true}};
+  for (const Case& c : cases) {
+    state().flags.appActive = c.active;
+    state().flags.cameraSlideActive = c.slide;
+    state().flags.captureActive = c.capture;
+    const int before = view.framesDrawn();
+    idle.Tick();
+    EXPECT_EQ(view.framesDrawn() - before, c.draws ? 1 : 0) << c.active << c.slide << c.capture;
+  }
+}
+
+TEST_F(View3dWindowTest, ActivationOfAnyWindowSetsAppActive) {
+  ActivationTracker tracker(state());
+  qApp->installEventFilter(&tracker);
+  state().flags.appActive = 0;
+  QApplication::setActiveWindow(&view);
+  QApplication::processEvents();
+  EXPECT_EQ(state().flags.appActive, 1);
+  QApplication::setActiveWindow(nullptr);
+  QApplication::processEvents();
+  EXPECT_EQ(state().flags.appActive, 0);
+  qApp->removeEventFilter(&tracker);
+}
+
+// The editor as a user starts it, on the display of this suite: what its 3D view shows.
+TEST(EditorStartup, ThreeDViewShowsTheGreyClearAndTheFramesPerSecondText) {
+  test::TempFolder home;
+  // A font in the user's program folder keeps start-up quiet.
+  test::WriteFileBytes(home / "quobrastine" / "micra.wbmp", std::string(1285, '\0'));
+  setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+  const std::filesystem::path png = home / "view.png";
+  const test::CommandResult run =
+      test::RunCommand({QUOB_EDITOR_PATH, "--grab-view3d", png.string()});
+  if (run.exitCode != 0 && !GlRequired() && run.err.find("cannot be made") != std::string::npos) {
+    GTEST_SKIP() << run.err;
+  }
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgba;
+  ASSERT_TRUE(ReadPngRgba(png, &w, &h, &rgba).ok);
+  ASSERT_EQ(w, 640);
+  ASSERT_EQ(h, 480);
+  auto pixel = [&](int x, int y) { return &rgba[(size_t(y) * w + x) * 4]; };
+  auto isGrey = [&](int x, int y) {
+    const uint8_t* p = pixel(x, y);
+    return p[0] == 120 && p[1] == 120 && p[2] == 120;
+  };
+  EXPECT_TRUE(isGrey(w - 1, h - 1));
+  EXPECT_TRUE(isGrey(w / 2, h / 2));
+  // "FPS:" in the top-left corner: white letters inside black outlines, nothing below.
+  int white = 0, black = 0, other = 0;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const uint8_t* p = pixel(x, y);
+      const bool inText = x < 320 && y < 40;
+      if (p[0] == 255 && p[1] == 255 && p[2] == 255) {
+        inText ? ++white : ++other;
+      } else if (p[0] == 0 && p[1] == 0 && p[2] == 0) {
+        inText ? ++black : ++other;
+      } else if (!inText && !isGrey(x, y)) {
+        ++other;
+      }
+    }
+  }
+  EXPECT_GT(white, 50);
+  EXPECT_GT(black, 50);
+  EXPECT_EQ(other, 0);
+  // The editor registered the pack type for this user.
+  EXPECT_TRUE(std::filesystem::exists(home / "applications" / "quobrastine.desktop"));
+}
+
+}  // namespace
+}  // namespace quob

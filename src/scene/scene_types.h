@@ -1,12 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace quob {
 
 constexpr int kSceneCapacity = 64;
-constexpr int kObjectSlots = 256;      // every slot exists; scenes use at most 255 objects
+constexpr int kObjectSlots = 256;  // every slot exists; scenes use at most 255 objects
 constexpr int kModifierCapacity = 64;
 
 // What an object is: a parametric mesh or an instruction to the renderer.

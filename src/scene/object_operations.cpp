@@ -18,7 +18,6 @@ void SetFirstSceneObject(SceneObject& o) {
   o.ctrlMode = 0;
 }
 
-
 namespace {
 
 // Copies object slot `from` with its parallel tables into slot `to`.

@@ -138,11 +138,12 @@ TEST_F(MainWindowTest, CommandsWithoutAHandlerAreDisabledUntilBound) {
   for (int id : {kCmdLoadPack, kCmdSavePack, kCmdSavePackAs, kCmdLoadPackWithoutTextures,
                  kCmdMergePacks, kCmdLoadTexture, kCmdSaveTexture, kCmdLoadScene, kCmdSaveScene,
                  kCmdClearScene, kCmdLoadMaterial, kCmdSaveMaterial, kCmdChangeFont, kCmdStatistics,
-                 kCmdMakeHeader, kCmdAddScene, kCmdDeleteLastScene, kCmdUngroup, kCmdHelp}) {
+                 kCmdMakeHeader, kCmdAddScene, kCmdDeleteLastScene, kCmdUngroup, kCmdHelp,
+                 kCmdCreateSphere, kCmdCreateMarker, kCmdDeleteObject, kCmdCopyObject,
+                 kCmdCloneGroup}) {
     EXPECT_TRUE(main.Action(id)->isEnabled()) << id;
   }
-  for (int id : {kCmdCreateSphere, kCmdCreateMarker, kCmdDeleteObject, kCmdCopyObject,
-                 kCmdCloneGroup, kCmdSetControlObject, kCmdResetControlObject, kCmdLoadScheme,
+  for (int id : {kCmdSetControlObject, kCmdResetControlObject, kCmdLoadScheme,
                  kCmdSaveScheme, kCmdOpenedWindows, kCmdTextureMaterialAutofocus}) {
     EXPECT_FALSE(main.Action(id)->isEnabled()) << id;
   }

@@ -2,24 +2,10 @@
 
 #include <cstring>
 
+#include "scene/object_operations.h"
 #include "texture/command_table.h"
 
 namespace quob {
-
-namespace {
-
-void SetDefaultObject(SceneObject& o) {
-  o.posX = o.posY = o.posZ = 0;
-  o.sizeX = o.sizeY = o.sizeZ = 64;
-  o.type = kObjSphere;
-  o.gridColumns = o.gridRows = 32;
-  o.repeatU = o.repeatV = 1;
-  o.texture = 0;
-  o.blend = 0;
-  o.ctrlMode = 0;
-}
-
-}  // namespace
 
 std::unique_ptr<ProjectState> CreateProjectState(ProgramFolder programFolder) {
   auto state = std::make_unique<ProjectState>();
@@ -53,7 +39,7 @@ void ApplyStartupDefaults(ProjectState& s) {
   Scene& scene0 = sc.scenes[0];
   scene0.objectCount = 1;
   scene0.currentObject = 0;
-  SetDefaultObject(scene0.objects[0]);
+  SetFirstSceneObject(scene0.objects[0]);
   // The modifiers window starts with an empty stack whose first slot holds a plain entry.
   ModifierStack& stack = scene0.stacks[0];
   stack.count = 0;

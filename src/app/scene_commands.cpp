@@ -1,6 +1,7 @@
 #include "app/scene_commands.h"
 
 #include "app/undo_snapshots.h"
+#include "scene/object_operations.h"
 
 namespace quob {
 
@@ -25,16 +26,8 @@ void AddScene(ProjectState& state) {
     Scene& scene = sc.scenes[s];
     scene.objectCount = 1;
     scene.currentObject = 0;
-    // Only these fields are set; the slot's other fields and its modifier list stay as they
-    // were.
-    SceneObject& o = scene.objects[0];
-    o.posX = o.posY = o.posZ = 0;
-    o.sizeX = o.sizeY = o.sizeZ = 64;
-    o.type = kObjSphere;
-    o.gridColumns = o.gridRows = 32;
-    o.repeatU = o.repeatV = 1;
-    o.texture = 0;
-    o.blend = 0;
+    // The slot's other fields and its modifier list stay as they were.
+    SetFirstSceneObject(scene.objects[0]);
   }
   ShowSceneChange(state);
 }
@@ -74,6 +67,7 @@ bool ClearScene(ProjectState& state) {
   o.type = kObjSphere;
   o.blend = 0;
   o.posX = o.posY = o.posZ = 0;
+  o.ctrlMode = 0;  // a link into the cleared slots would keep deforming the sphere
   scene.stacks[0].count = 0;
   state.services.frontend->Refresh(Window::kObjects);
   state.services.frontend->Refresh(Window::kModifiers);

@@ -8,5 +8,6 @@ namespace quob::cli {
 extern const CommandGroup kTextureGroup;
 extern const CommandGroup kPackGroup;
 extern const CommandGroup kSceneGroup;
+extern const CommandGroup kSampleGroup;
 
 }  // namespace quob::cli

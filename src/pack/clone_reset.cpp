@@ -1,10 +1,10 @@
 #include "pack/clone_reset.h"
 
+#include "scene/clone_expansion.h"
+
 namespace quob {
 
 namespace {
-
-constexpr uint8_t kCloneLayoutGroup = 6;
 
 // Position, size, type, grid counts, repeats, material, texture, blend and normal mode: every
 // field up to normalMode, the control fields after it stay.
@@ -26,7 +26,7 @@ void CloneReset(ProjectState& state) {
     const int m =
         scene.stacks[o].count <= kModifierCapacity ? scene.stacks[o].count : kModifierCapacity;
     for (int k = 1; k <= clone.count && o + k < kObjectSlots; ++k) {
-      if (clone.type != kCloneLayoutGroup) ClearCopyFields(scene.objects[o + k]);
+      if (clone.type != kCloneGroup) ClearCopyFields(scene.objects[o + k]);
       ModifierStack& copy = scene.stacks[o + k];
       for (int e = 0; e < m; ++e) copy.entries[e] = Modifier{};
       if (copy.count == scene.stacks[o].count) copy.count = 0;

@@ -51,4 +51,10 @@ inline Point3 TransformPoint(const CameraTransform& cam, const Point3& p, bool p
   return ApplyViewMode(RotateIntoView(cam, p, postprocessor), cam.viewMode);
 }
 
+// TransformPoint for `count` points held one array per component, each first moved by `offset`
+// (a point's world position is its own plus the object's); the results are written back in the
+// device's order: x[n] = X, y[n] = Z, z[n] = Y. Zoom is applied.
+void TransformToDevice(const CameraTransform& cam, const Point3& offset, double* x, double* y,
+                       double* z, int count);
+
 }  // namespace quob

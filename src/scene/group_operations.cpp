@@ -38,17 +38,6 @@ void ResetControlObject(ProjectState& state) {
   CurrentObject(state).ctrlMode = 0;
 }
 
-void Ungroup(ProjectState& state) {
-  Scene& s = CurrentScene(state);
-  const SceneObject& cur = s.objects[s.currentObject];
-  if (cur.ctrlMode == 0) return;
-  const uint8_t controller = cur.ctrlObject;
-  for (int k = 0; k < s.objectCount; ++k) {
-    SceneObject& o = s.objects[size_t(k)];
-    if (o.ctrlMode != 0 && o.ctrlObject == controller) o.ctrlMode = 0;
-  }
-}
-
 void CloneGroup(ProjectState& state) {
   Scene& s = CurrentScene(state);
   const int start = s.currentObject;

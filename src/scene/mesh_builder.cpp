@@ -15,8 +15,6 @@ namespace quob {
 
 namespace {
 
-constexpr int kSelectionStride = 256;
-
 // Everything a build of one object reads, gathered once.
 struct BuildSetup {
   explicit BuildSetup(const SceneObject& o) : object(o) {}
@@ -53,64 +51,40 @@ void BuildGrid(ProjectState& state, BuildSetup& b, const PrimitivePoints& points
   // parameters s = j / C, t = i / R.
   for (int i = 0; i <= rows; ++i) {
     const double t = double(i) / rows;
+    const int n = i * w;
+    points.FillRow(i, !postprocessor, gx + n, gy + n, gz + n);
     for (int j = 0; j <= cols; ++j) {
-      const int n = i * w + j;
-      Point3 p = points.At(i, j);
-      if (!postprocessor) p = {p.x / 64, p.y / 64, p.z / 64};
-      gx[n] = p.x;
-      gy[n] = p.y;
-      gz[n] = p.z;
-      gu[n] = points.ColParameter(j);
-      gv[n] = t;
+      gu[n + j] = points.ColParameter(j);
+      gv[n + j] = t;
     }
   }
 
-  // The modifier stacks, point after point (two at a time where that cannot be told apart).
-  bool anyEntries = false, pairs = true;
+  // The modifier stacks of the control chain. Each runs one entry over the whole grid after the
+  // other, which gives every point what it gets alone; only "time scaller" entries (whose last
+  // write wins) need the stacks run point after point.
+  bool anyEntries = false, wholeGrid = true;
   for (int k = 0; k < b.linkCount; ++k) {
     anyEntries = anyEntries || b.stacks[k].count > 0;
-    pairs = pairs && !HasTimeScaler(b.stacks[k]);
+    wholeGrid = wholeGrid && !HasTimeScaler(b.stacks[k]);
   }
-  if (anyEntries) {
-    uint8_t* selection = mesh.selection.data();
-    const int count = (rows + 1) * w;
-    ModifierPoint mp[2];
-    const auto load = [&](int n, ModifierPoint& p) {
-      const int i = n / w, j = n % w;
-      p.p = {gx[n], gy[n], gz[n]};
-      p.s = gu[n];
-      p.t = gv[n];
-      p.flag = &selection[i * kSelectionStride + j];
-      p.i = i;
-      p.j = j;
-    };
-    const auto store = [&](int n, const ModifierPoint& p) {
-      gx[n] = p.p.x;
-      gy[n] = p.p.y;
-      gz[n] = p.p.z;
-      gu[n] = p.s;
-      gv[n] = p.t;
-    };
-    int n = 0;
-    if (pairs) {
-      for (; n + 2 <= count; n += 2) {
-        load(n, mp[0]);
-        load(n + 1, mp[1]);
-        for (int k = 0; k < b.linkCount; ++k) {
-          ApplyPreparedStackToPair(b.stacks[k], b.ctx, mp,
-                                   b.links[size_t(k)].world ? &b.position : nullptr);
-        }
-        store(n, mp[0]);
-        store(n + 1, mp[1]);
-      }
+  GridView view{gx, gy, gz, gu, gv, mesh.selection.data(), mesh.onPath.data(), rows, cols, true};
+  if (anyEntries && wholeGrid) {
+    for (int k = 0; k < b.linkCount; ++k) {
+      ApplyPreparedStackToGrid(b.stacks[k], b.ctx, view,
+                               b.links[size_t(k)].world ? &b.position : nullptr);
     }
-    for (; n < count; ++n) {
-      load(n, mp[0]);
-      for (int k = 0; k < b.linkCount; ++k) {
-        ApplyPreparedStack(b.stacks[k], b.ctx, mp[0],
-                           b.links[size_t(k)].world ? &b.position : nullptr);
+  } else if (anyEntries) {
+    for (int i = 0; i <= rows; ++i) {
+      for (int j = 0; j <= cols; ++j) {
+        const int n = i * w + j;
+        ModifierPoint mp = view.Point(n, i, j);
+        mp.flag = &view.selection[i * kGridSelectionStride + j];
+        for (int k = 0; k < b.linkCount; ++k) {
+          ApplyPreparedStack(b.stacks[k], b.ctx, mp,
+                             b.links[size_t(k)].world ? &b.position : nullptr);
+        }
+        view.Store(n, mp);
       }
-      store(n, mp[0]);
     }
   }
 
@@ -129,21 +103,25 @@ void BuildGrid(ProjectState& state, BuildSetup& b, const PrimitivePoints& points
     }
     return;
   }
-  const bool sprite = type == kObjSprite;
+  for (int n = 0; n < count; ++n) {
+    gu[n] = repeatU * gu[n];
+    gv[n] = repeatV * gv[n];
+  }
+  if (type != kObjSprite) {
+    TransformToDevice(b.camera, b.position, gx, gy, gz, count);
+    return;
+  }
+  // Sprites: the flat's corner offsets are added in view space, before the view-mode flip.
   for (int n = 0; n < count; ++n) {
     const Point3 world{gx[n] + b.position.x, gy[n] + b.position.y, gz[n] + b.position.z};
     Point3 view = RotateIntoView(b.camera, world, false);
-    if (sprite) {
-      const Point3 flat = points.FlatPoint(n / w, n % w);
-      view.x = view.x + flat.x / 64 * b.spriteZoom;
-      view.y = view.y + flat.y / 64 * b.spriteZoom;
-    }
+    const Point3 flat = points.FlatPoint(n / w, n % w);
+    view.x = view.x + flat.x / 64 * b.spriteZoom;
+    view.y = view.y + flat.y / 64 * b.spriteZoom;
     view = ApplyViewMode(view, b.camera.viewMode);
     gx[n] = view.x;
     gy[n] = view.z;
     gz[n] = view.y;
-    gu[n] = repeatU * gu[n];
-    gv[n] = repeatV * gv[n];
   }
 }
 
@@ -170,8 +148,8 @@ int Triangulate(MeshBuffers& mesh, int rows, int cols, int firstVertex) {
   for (int i = 0; i < rows; ++i) {
     const MeshVertex* row = grid + i * w;
     const MeshVertex* next = row + w;
-    for (int j = 0; j < cols; ++j) {
-      if (cells == room) return cells;
+    const int fit = room - cells < cols ? room - cells : cols;
+    for (int j = 0; j < fit; ++j) {
       out[0] = row[j];
       out[1] = row[j + 1];
       out[2] = next[j];
@@ -179,8 +157,9 @@ int Triangulate(MeshBuffers& mesh, int rows, int cols, int firstVertex) {
       out[4] = next[j + 1];
       out[5] = next[j];
       out += 6;
-      ++cells;
     }
+    cells += fit;
+    if (fit < cols) break;
   }
   return cells;
 }
@@ -194,7 +173,7 @@ void ResetSelection(MeshBuffers& mesh, int rows, int cols) {
     mesh.selectionKnown = true;
   } else {
     for (int i = 0; i < mesh.selectionRows; ++i) {
-      std::memset(sel + i * kSelectionStride, 1, size_t(mesh.selectionCols));
+      std::memset(sel + i * kGridSelectionStride, 1, size_t(mesh.selectionCols));
     }
   }
   mesh.selectionRows = rows + 1;

@@ -38,6 +38,7 @@ struct MeshBuffers {
   int32_t selectionCols = 0;
   // The modifier stacks of a build's control chain, prepared once per build (one per link).
   ZeroedArray<PreparedStack> chainStacks{kObjectSlots};
+  ZeroedArray<uint8_t> onPath{kMeshGridCapacity};  // scratch of the stack runs over the grid
   // The heights of landscape objects come from here; null: only the current texture has a
   // picture (see LandscapePicture).
   TexturePictures* pictures = nullptr;

@@ -1,12 +1,17 @@
 #include "scene/modifier_stack.h"
 
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include "scene/modifier_table.h"
 
 namespace quob {
 
 namespace {
+
+// A type outside the table: its runner only does what every entry does.
+constexpr int kUnknownModifierType = 255;
 
 // The types that turn every point they act on by the same angle, f x 90 degrees.
 bool TurnsByFixedAngle(int type) {
@@ -37,46 +42,44 @@ inline double Length(double x, double y, double z) {
   return std::sqrt(x * x + y * y + z * z);
 }
 
-// The planes the turning types work in, each with the sense its rule writes.
-enum class Plane {
-  kYzBack,  // y' = c y + s z, z' = c z - s y (the x twists)
-  kXzBack,  // x' = c x + s z, z' = c z - s x (the y twists)
-  kXy,      // (x, y) turned by the angle
-  kXz,      // (x, z) turned by the angle
+// A plane the turning types work in: its two axes, and whether its rule writes the turn in the
+// opposite sense (as the x twists do: a' = c a + s b, b' = c b - s a).
+struct Plane {
+  double Point3::*a;
+  double Point3::*b;
+  bool back;
 };
 
 // Turns the point's offset d from the centre in `plane`; the plane's two components of the point
 // become centre + turned offset, the third stays as it was.
-inline void TurnAboutCentre(Plane plane, double c, double s, const Point3& centre, const Point3& d,
-                            Point3& P) {
-  double ax = d.x, ay = d.y, az = d.z;
-  switch (plane) {
-    case Plane::kYzBack:
-      TurnBack(ay, az, c, s);
-      P.y = centre.y + ay;
-      P.z = centre.z + az;
-      return;
-    case Plane::kXzBack:
-      TurnBack(ax, az, c, s);
-      P.x = centre.x + ax;
-      P.z = centre.z + az;
-      return;
-    case Plane::kXy:
-      Turn(ax, ay, c, s);
-      P.x = centre.x + ax;
-      P.y = centre.y + ay;
-      return;
-    case Plane::kXz:
-      Turn(ax, az, c, s);
-      P.x = centre.x + ax;
-      P.z = centre.z + az;
-      return;
+inline void TurnAboutCentre(const Plane& plane, double c, double s, const Point3& centre,
+                            const Point3& d, Point3& P) {
+  double a = d.*plane.a, b = d.*plane.b;
+  if (plane.back) {
+    TurnBack(a, b, c, s);
+  } else {
+    Turn(a, b, c, s);
   }
+  P.*plane.a = centre.*plane.a + a;
+  P.*plane.b = centre.*plane.b + b;
 }
 
+// The trapezes: two axes scaled in proportion to a third, `along`, of the owner's size + 1.
+inline void Trapeze(Point3& P, double Point3::*along, double size1, double Point3::*byF, double f,
+                    double Point3::*byR, double r) {
+  const double t = P.*along;
+  P.*byF = P.*byF * (1 + 33 * f * t / size1);
+  P.*byR = P.*byR * (1 + 33 * r * t / size1);
+}
+
+constexpr Plane kYzBack{&Point3::y, &Point3::z, true};  // the x twists
+constexpr Plane kXzBack{&Point3::x, &Point3::z, true};  // the y twists
+constexpr Plane kXy{&Point3::x, &Point3::y, false};
+constexpr Plane kXz{&Point3::x, &Point3::z, false};
+
 // The planes of the x, y and z variants of each turning family.
-constexpr Plane kTwistPlanes[3] = {Plane::kYzBack, Plane::kXzBack, Plane::kXy};
-constexpr Plane kBendPlanes[3] = {Plane::kXz, Plane::kXy, Plane::kYzBack};
+constexpr Plane kTwistPlanes[3] = {kYzBack, kXzBack, kXy};
+constexpr Plane kBendPlanes[3] = {kXz, kXy, kYzBack};
 
 // The five parameter values an entry acts with, and the cosine and sine of its turning angle.
 struct EntryValues {
@@ -183,16 +186,13 @@ struct EntryValues {
       P.z = f * P.z;
       return;
     case kModGlTrapezeY:
-      P.x = P.x * (1 + 33 * f * P.y / ps.sizeY1);
-      P.z = P.z * (1 + 33 * r * P.y / ps.sizeY1);
+      Trapeze(P, &Point3::y, ps.sizeY1, &Point3::x, f, &Point3::z, r);
       return;
     case kModGlTrapezeX:
-      P.y = P.y * (1 + 33 * f * P.x / ps.sizeX1);
-      P.z = P.z * (1 + 33 * r * P.x / ps.sizeX1);
+      Trapeze(P, &Point3::x, ps.sizeX1, &Point3::y, f, &Point3::z, r);
       return;
     case kModGlTrapezeZ:
-      P.y = P.y * (1 + 33 * f * P.z / ps.sizeZ1);
-      P.x = P.x * (1 + 33 * r * P.z / ps.sizeZ1);
+      Trapeze(P, &Point3::z, ps.sizeZ1, &Point3::y, f, &Point3::x, r);
       return;
     case kModGlSkewX:
       P.x = P.x + 33 * f * P.y / ps.sizeY1;
@@ -284,17 +284,15 @@ struct EntryValues {
       return;
     }
     case kModFrontMappingXy:
-      pt.s = P.x * r / 2;
-      pt.t = P.y * f / 2;
-      return;
     case kModFrontMappingXz:
-      pt.s = P.x * r / 2;
-      pt.t = P.z * f / 2;
+    case kModFrontMappingYz: {
+      // s from the first axis of the plane, t from the second.
+      const double first = type == kModFrontMappingYz ? P.y : P.x;
+      const double second = type == kModFrontMappingXy ? P.y : P.z;
+      pt.s = first * r / 2;
+      pt.t = second * f / 2;
       return;
-    case kModFrontMappingYz:
-      pt.s = P.y * r / 2;
-      pt.t = P.z * f / 2;
-      return;
+    }
     case kModTZoomUv:
       pt.s = pt.s * r / 2;
       pt.t = pt.t * f / 2;
@@ -481,42 +479,140 @@ struct PointRun {
   if (builtOffset) P = {P.x - builtOffset->x, P.y - builtOffset->y, P.z - builtOffset->z};
 }
 
-// Runs the stack on n points, entry by entry: the points' work is independent, and handing the
-// processor two of them at once lets the one's arithmetic fill the other's waiting time.
-template <int n>
-void RunPoints(const PreparedStack& stack, const StackContext& ctx, ModifierPoint* points,
-               const Point3* builtOffset) {
-  PointRun runs[n];
-  for (int q = 0; q < n; ++q) {
-    runs[q].pt = points[q];
-    runs[q].flag = *points[q].flag;
-    runs[q].pt.flag = &runs[q].flag;
-  }
-  for (int k = 0; k < stack.count; ++k) {
-    for (int q = 0; q < n; ++q) StepEntry(stack, k, ctx, runs[q], builtOffset);
-  }
-  for (int q = 0; q < n; ++q) {
-    Point3& P = runs[q].pt.p;
-    if (builtOffset) {
-      P = {P.x + stack.ownerOffset.x, P.y + stack.ownerOffset.y, P.z + stack.ownerOffset.z};
-    }
-    uint8_t* flagInGrid = points[q].flag;
-    *flagInGrid = runs[q].flag;
-    points[q] = runs[q].pt;
-    points[q].flag = flagInGrid;
+// Runs the stack on one point from entry `first` on, with the point's run state as it is there;
+// ends with the owner's offset of the world-space variant.
+void RunPoint(const PreparedStack& stack, int first, const StackContext& ctx, PointRun& run,
+              const Point3* builtOffset) {
+  for (int k = first; k < stack.count; ++k) StepEntry(stack, k, ctx, run, builtOffset);
+  if (builtOffset) {
+    Point3& P = run.pt.p;
+    P = {P.x + stack.ownerOffset.x, P.y + stack.ownerOffset.y, P.z + stack.ownerOffset.z};
   }
 }
+
+void RunPointFrom(const PreparedStack& stack, int first, const StackContext& ctx,
+                  ModifierPoint& point, const Point3* builtOffset) {
+  PointRun run;
+  run.pt = point;
+  run.flag = *point.flag;
+  run.pt.flag = &run.flag;
+  RunPoint(stack, first, ctx, run, builtOffset);
+  uint8_t* flagInGrid = point.flag;
+  *flagInGrid = run.flag;
+  point = run.pt;
+  point.flag = flagInGrid;
+}
+
+// What a type can change: the position (form types), the texture parameters (texture types), the
+// selection flag (selection types). Anima types change none of them.
+constexpr bool MovesPoints(int type) {
+  return type <= kModGlRadWaves;
+}
+constexpr bool MovesTexture(int type) {
+  return type >= kModTxRotate && type <= kModTMoveUv;
+}
+
+// Entry k of the stack over every grid point still on the prepared path. The type is a constant
+// here, so each point runs the one rule with no dispatch, and only what the type can change is
+// written back (in the world-space variant the position always is: moving it there and back need
+// not give the same bits).
+template <int kType>
+void EntryOverGrid(const PreparedStack& stack, int k, const StackContext& ctx, GridView& g,
+                   const Point3* builtOffset) {
+  constexpr bool kAnima = kType >= kModAnimaSpeed && kType <= kModAnimaCycle;
+  constexpr bool kSelection = IsSelectionModifier(kType);
+  constexpr bool kShape = kType < kModAnimaSpeed && !kSelection;
+  const bool world = builtOffset != nullptr;
+  if constexpr (kAnima) {
+    if (g.allSelected && !world) return;  // every point stays on the prepared path
+  }
+  if constexpr (kSelection) g.allSelected = false;
+  const PreparedEntry& e = stack.entries[size_t(k)];
+  const EntryValues ev{e.v.data(), e.cosAngle, e.sinAngle};
+  const int w = g.cols + 1;
+  for (int i = 0; i <= g.rows; ++i) {
+    uint8_t* selection = g.selection + i * kGridSelectionStride;
+    for (int j = 0; j <= g.cols; ++j) {
+      const int n = i * w + j;
+      if (!g.onPath[n]) continue;
+      if constexpr (kAnima) {
+        if (selection[j] != 1) {
+          // The point skips this anima entry: it goes on alone from here with its own state.
+          ModifierPoint pt = g.Point(n, i, j);
+          pt.flag = &selection[j];
+          RunPointFrom(stack, k, ctx, pt, builtOffset);
+          g.onPath[n] = 0;
+          g.Store(n, pt);
+          continue;
+        }
+        if (!world) continue;
+      }
+      if constexpr (kShape) {
+        if (selection[j] != 1 && !world) continue;
+      }
+      ModifierPoint pt = g.Point(n, i, j);
+      uint8_t flag = selection[j];
+      pt.flag = &flag;
+      Point3& P = pt.p;
+      if (world) P = {P.x + builtOffset->x, P.y + builtOffset->y, P.z + builtOffset->z};
+      if constexpr (kSelection) {
+        ApplySelectionRule(kType, ev.v, pt);
+        selection[j] = flag;
+      } else if constexpr (kShape) {
+        if (flag == 1) ApplyShapeRule(kType, ev, stack, ctx, pt);
+      }
+      if (world) P = {P.x - builtOffset->x, P.y - builtOffset->y, P.z - builtOffset->z};
+      if (world || MovesPoints(kType)) {
+        g.x[n] = P.x;
+        g.y[n] = P.y;
+        g.z[n] = P.z;
+      }
+      if constexpr (MovesTexture(kType)) {
+        g.s[n] = pt.s;
+        g.t[n] = pt.t;
+      }
+    }
+  }
+}
+
+using EntryRunner = void (*)(const PreparedStack&, int, const StackContext&, GridView&,
+                             const Point3*);
+
+template <size_t... types>
+constexpr std::array<EntryRunner, sizeof...(types)> MakeEntryRunners(
+    std::index_sequence<types...>) {
+  return {&EntryOverGrid<int(types)>...};
+}
+
+// Types 0..63 by their rules; unknown types only move the point there and back in the
+// world-space variant (the runner of type 255 does nothing else).
+constexpr auto kEntryRunners = MakeEntryRunners(std::make_index_sequence<kModifierTypeCount>{});
 
 }  // namespace
 
 void ApplyPreparedStack(const PreparedStack& stack, const StackContext& ctx, ModifierPoint& point,
                         const Point3* builtOffset) {
-  RunPoints<1>(stack, ctx, &point, builtOffset);
+  RunPointFrom(stack, 0, ctx, point, builtOffset);
 }
 
-void ApplyPreparedStackToPair(const PreparedStack& stack, const StackContext& ctx,
-                              ModifierPoint* points, const Point3* builtOffset) {
-  RunPoints<2>(stack, ctx, points, builtOffset);
+void ApplyPreparedStackToGrid(const PreparedStack& stack, const StackContext& ctx, GridView& grid,
+                              const Point3* builtOffset) {
+  const int count = (grid.rows + 1) * (grid.cols + 1);
+  std::memset(grid.onPath, 1, size_t(count));
+  for (int k = 0; k < stack.count; ++k) {
+    const int type = stack.entries[size_t(k)].type;
+    const EntryRunner run = type < kModifierTypeCount ? kEntryRunners[size_t(type)]
+                                                      : &EntryOverGrid<kUnknownModifierType>;
+    run(stack, k, ctx, grid, builtOffset);
+  }
+  if (!builtOffset) return;
+  const Point3& o = stack.ownerOffset;
+  for (int n = 0; n < count; ++n) {
+    if (!grid.onPath[n]) continue;
+    grid.x[n] = grid.x[n] + o.x;
+    grid.y[n] = grid.y[n] + o.y;
+    grid.z[n] = grid.z[n] + o.z;
+  }
 }
 
 bool HasTimeScaler(const PreparedStack& stack) {

@@ -59,11 +59,47 @@ void PrepareStack(const ModifierStack& stack, const SceneObject& owner, StackMem
 void ApplyPreparedStack(const PreparedStack& stack, const StackContext& ctx, ModifierPoint& pt,
                         const Point3* builtOffset = nullptr);
 
-// The same for two points at once, entry by entry. Each point gets exactly the results it gets
-// alone; only "time scaller" entries could tell the difference (the last write wins), so stacks
-// holding one must be run point by point.
-void ApplyPreparedStackToPair(const PreparedStack& stack, const StackContext& ctx,
-                              ModifierPoint* points, const Point3* builtOffset = nullptr);
+// The grid as the modifiers see it, one array per value: point (i, j) at index i * (cols + 1) + j,
+// its selection flag at selection[i * 256 + j]; `onPath` is scratch space of one byte per point.
+constexpr int kGridSelectionStride = 256;
+struct GridView {
+  double* x;
+  double* y;
+  double* z;
+  double* s;
+  double* t;
+  uint8_t* selection;
+  uint8_t* onPath;
+  int rows;  // R
+  int cols;  // C
+  // Point n = (i, j) without its flag, and back.
+  ModifierPoint Point(int n, int i, int j) const {
+    ModifierPoint pt;
+    pt.p = {x[n], y[n], z[n]};
+    pt.s = s[n];
+    pt.t = t[n];
+    pt.i = i;
+    pt.j = j;
+    return pt;
+  }
+  void Store(int n, const ModifierPoint& pt) {
+    x[n] = pt.p.x;
+    y[n] = pt.p.y;
+    z[n] = pt.p.z;
+    s[n] = pt.s;
+    t[n] = pt.t;
+  }
+  // Every flag of the grid is known to be 1 (as after the builder's reset): no point can then
+  // skip an anima entry. Cleared by the first selection entry that runs.
+  bool allSelected = false;
+};
+
+// Runs the stack on every point of the grid, one entry over the whole grid after the other. Each
+// point goes through the same steps in the same order as with ApplyPreparedStack and gets the
+// same results; only "time scaller" entries could tell the difference (the last write wins), so
+// stacks holding one must be run point by point.
+void ApplyPreparedStackToGrid(const PreparedStack& stack, const StackContext& ctx, GridView& grid,
+                              const Point3* builtOffset = nullptr);
 
 // Whether the stack holds a "time scaller" entry.
 bool HasTimeScaler(const PreparedStack& stack);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quob {
 
@@ -23,8 +24,7 @@ int TorusRowCount(int rows) {
 
 PrimitivePoints::PrimitivePoints(const SceneObject& object, const ModifierStack& stack,
                                  const TexturePicture& picture, int depth, int cubeFace)
-    : o_(object),
-      stack_(stack),
+    : stack_(stack),
       picture_(picture),
       depth_(depth),
       type_(object.type),
@@ -162,8 +162,9 @@ Point3 PrimitivePoints::FlatPoint(int i, int j) const {
           0};
 }
 
-Point3 PrimitivePoints::At(int i, int j) const {
-  switch (type_) {
+template <int kType>
+Point3 PrimitivePoints::PointOf(int i, int j) const {
+  switch (kType) {
     case kObjSphere:
     case kObjDome:
     case kObjSun:
@@ -179,7 +180,7 @@ Point3 PrimitivePoints::At(int i, int j) const {
     case kObjTank: {
       Point3 p{sx_ * colSin_[size_t(j)], sy_ * colCos_[size_t(j)],
                sz_ * rowAngle_[size_t(i)] / 180 - sz_};
-      if ((type_ == kObjCylinder && (i == 0 || i == rows_)) || (type_ == kObjTank && i == rows_)) {
+      if ((kType == kObjCylinder && (i == 0 || i == rows_)) || (kType == kObjTank && i == rows_)) {
         p.x = 0;
         p.y = 0;
       }
@@ -221,6 +222,43 @@ Point3 PrimitivePoints::At(int i, int j) const {
     default:
       return {0, 0, 0};
   }
+}
+
+template <int kType>
+void PrimitivePoints::FillRowOf(int i, bool toWorld, double* x, double* y, double* z) const {
+  for (int j = 0; j <= cols_; ++j) {
+    const Point3 p = PointOf<kType>(i, j);
+    if (toWorld) {
+      x[j] = p.x / 64;
+      y[j] = p.y / 64;
+      z[j] = p.z / 64;
+    } else {
+      x[j] = p.x;
+      y[j] = p.y;
+      z[j] = p.z;
+    }
+  }
+}
+
+namespace {
+
+using RowFiller = void (PrimitivePoints::*)(int, bool, double*, double*, double*) const;
+
+template <size_t... types>
+constexpr std::array<RowFiller, sizeof...(types)> MakeRowFillers(std::index_sequence<types...>) {
+  return {&PrimitivePoints::FillRowOf<int(types)>...};
+}
+
+constexpr auto kRowFillers = MakeRowFillers(std::make_index_sequence<kObjectTypeCount>{});
+
+}  // namespace
+
+void PrimitivePoints::FillRow(int i, bool toWorld, double* x, double* y, double* z) const {
+  if (type_ < 0 || type_ >= kObjectTypeCount) {
+    FillRowOf<-1>(i, toWorld, x, y, z);
+    return;
+  }
+  (this->*kRowFillers[size_t(type_)])(i, toWorld, x, y, z);
 }
 
 }  // namespace quob

@@ -19,14 +19,17 @@ class PrimitivePoints {
   PrimitivePoints(const SceneObject& object, const ModifierStack& stack,
                   const TexturePicture& picture, int depth, int cubeFace);
 
-  Point3 At(int i, int j) const;
+  // Row i of the grid: the point of every column j = 0..C into x[j], y[j], z[j], divided by 64
+  // (object units to world units) when `toWorld` is set.
+  void FillRow(int i, bool toWorld, double* x, double* y, double* z) const;
+
+  // FillRow for one type (public so that a table of them can be built).
+  template <int kType>
+  void FillRowOf(int i, bool toWorld, double* x, double* y, double* z) const;
 
   // The rows and columns of the grid (R and C).
   int rows() const { return rows_; }
   int cols() const { return cols_; }
-  // The row and column angles a = 360 i / R and b = 360 j / C in degrees.
-  double RowAngle(int i) const { return rowAngle_[size_t(i)]; }
-  double ColAngle(int j) const { return colAngle_[size_t(j)]; }
   // The texture parameter s = j / C of column j.
   double ColParameter(int j) const { return colParameter_[size_t(j)]; }
 
@@ -34,6 +37,8 @@ class PrimitivePoints {
   Point3 FlatPoint(int i, int j) const;
 
  private:
+  template <int kType>
+  Point3 PointOf(int i, int j) const;
   int Height(int i, int j) const { return HeightSample(picture_, i, j, rows_, cols_); }
   Point3 SpherePoint(int i, int j, double rx, double ry, double rz) const;
   Point3 BoxPoint(int i, int j, double d) const;
@@ -41,7 +46,6 @@ class PrimitivePoints {
   Point3 LoftPoint(int i, int j) const;
   Point3 TurnedLoftPoint(int i, int j) const;
 
-  const SceneObject& o_;
   const ModifierStack& stack_;
   TexturePicture picture_;
   int depth_;

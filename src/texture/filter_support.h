@@ -6,10 +6,14 @@
 #include <cstdint>
 #include <cstring>
 
+#include "texture/byte_vectors.h"
 #include "texture/command_routines.h"
 #include "texture/stages.h"
 
 namespace quob {
+
+// Sizes are the six texture sizes, powers of two up to this; per-row scratch arrays use it.
+constexpr int kLargestTextureSize = 1024;
 
 constexpr int64_t PixelCount(int size) {
   return int64_t(size) * int64_t(size);
@@ -20,10 +24,10 @@ inline void CopyPrevious(const CommandArgs& a) {
   std::memcpy(a.out, a.prev, PictureBytes(a.size));
 }
 
-// v modulo s brought into 0 .. s - 1 (s > 0).
-constexpr int64_t Wrap(int64_t v, int64_t s) {
-  const int64_t m = v % s;
-  return m < 0 ? m + s : m;
+// v modulo S brought into 0 .. S - 1. S is a texture size, a power of two, so on the two's
+// complement value that is the low bits.
+constexpr int64_t Wrap(int64_t v, int size) {
+  return v & (int64_t(size) - 1);
 }
 
 // The colour bytes of `src` into `dst`; dst's alpha stays.
@@ -39,12 +43,31 @@ inline void SetColour(uint8_t* dst, uint8_t b, uint8_t g, uint8_t r) {
   dst[2] = r;
 }
 
-// Pixel `i` (row-major index) of a picture.
-inline uint8_t* PixelAt(uint8_t* picture, int64_t i) {
-  return picture + i * 4;
+// Pixels as 32-bit words (blue in the low byte, alpha in the high byte).
+constexpr uint32_t kColourBits = 0x00FFFFFFu;
+inline uint32_t LoadWord(const uint8_t* p) {
+  uint32_t w;
+  std::memcpy(&w, p, 4);
+  return w;
 }
-inline const uint8_t* PixelAt(const uint8_t* picture, int64_t i) {
-  return picture + i * 4;
+inline void StoreWord(uint8_t* p, uint32_t w) {
+  std::memcpy(p, &w, 4);
+}
+// dst's colour bytes from the word `colour`, its alpha kept.
+inline void StoreColour(uint8_t* dst, uint32_t colour) {
+  StoreWord(dst, (LoadWord(dst) & ~kColourBits) | (colour & kColourBits));
+}
+
+// Pictures whose pixels read far-apart rows of the source are produced in vertical strips of
+// this many columns, so that the source lines a strip touches stay in the cache from one row
+// to the next. Every pixel is computed on its own, so the order changes nothing in the bytes.
+constexpr int kStripColumns = 64;
+
+// Four consecutive pixels of out, from `o`, take the colour bytes of four words; their alpha
+// bytes stay.
+inline void StoreColours4(uint8_t* o, uint32_t w0, uint32_t w1, uint32_t w2, uint32_t w3) {
+  using U32x4 = uint32_t __attribute__((vector_size(16)));
+  vec::Store(o, vec::KeepAlpha(vec::U8x16(U32x4{w0, w1, w2, w3}), vec::Load(o)));
 }
 
 }  // namespace quob

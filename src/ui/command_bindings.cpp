@@ -1,8 +1,10 @@
 #include "app/command_ids.h"
 #include "app/item_file_commands.h"
+#include "app/object_commands.h"
 #include "app/pack_commands.h"
 #include "app/scene_commands.h"
 #include "platform/desktop/manual.h"
+#include "scene/object_tables.h"
 #include "ui/main_window.h"
 #include "ui/windows.h"
 
@@ -38,6 +40,14 @@ void BindMenuCommands(MainWindow& main, ProjectState& state) {
   main.Bind(kCmdAddScene, [s] { AddScene(*s); });
   main.Bind(kCmdDeleteLastScene, [s] { DeleteLastScene(*s); });
   main.Bind(kCmdUngroup, [s] { Ungroup(*s); });
+  main.Bind(kCmdCloneGroup, [s] { CloneGroupCommand(*s); });
+  main.Bind(kCmdDeleteObject, [s] { DeleteObjectCommand(*s); });
+  main.Bind(kCmdCopyObject, [s] { CopyObjectCommand(*s); });
+  for (const ObjectTypeInfo& t : kObjectTypes) {
+    if (t.menuCommand == 0) continue;
+    const int id = t.menuCommand;
+    main.Bind(id, [s, id] { CreateObjectCommand(*s, id); });
+  }
   main.Bind(kCmdHelp, [s] {
     const FileResult opened = OpenManual(s->programFolder);
     if (!opened.ok) s->services.dialogs->ShowMessage(opened.error, "Help", MessageIcon::kWarning);

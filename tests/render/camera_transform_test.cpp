@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -63,6 +64,35 @@ TEST_F(CameraTransformTest, ZoomRollAndViewModes) {
   const Point3 bottom = Transform({0.25, 0.5, 0.75});
   EXPECT_EQ(bottom.y, p.z);
   EXPECT_EQ(bottom.z, -p.y);
+}
+
+// The whole-array transform gives every point what TransformPoint gives it, bit for bit.
+TEST_F(CameraTransformTest, ArraysTransformLikeSinglePoints) {
+  Camera() = CameraSlot{64, -128, 32, 300, 150, -200, 0.3, 1.75};
+  ComputeCameraRotation(*state_);
+  const Point3 offset{0.25, -1.5, 3};
+  for (int mode = 0; mode < 3; ++mode) {
+    state_->render.viewMode = mode;
+    const CameraTransform cam = CurrentCameraTransform(*state_);
+    double x[7], y[7], z[7];
+    for (int n = 0; n < 7; ++n) {
+      x[n] = std::sin(n * 1.3) * 3;
+      y[n] = std::cos(n * 0.7) * 2;
+      z[n] = n * 0.37 - 1;
+    }
+    double ox[7], oy[7], oz[7];
+    std::copy(x, x + 7, ox);
+    std::copy(y, y + 7, oy);
+    std::copy(z, z + 7, oz);
+    TransformToDevice(cam, offset, x, y, z, 7);
+    for (int n = 0; n < 7; ++n) {
+      const Point3 v =
+          TransformPoint(cam, {ox[n] + offset.x, oy[n] + offset.y, oz[n] + offset.z}, false);
+      EXPECT_EQ(x[n], v.x) << mode << " " << n;
+      EXPECT_EQ(y[n], v.z) << mode << " " << n;
+      EXPECT_EQ(z[n], v.y) << mode << " " << n;
+    }
+  }
 }
 
 }  // namespace

@@ -31,23 +31,6 @@ TEST_F(GroupOperations, ControlSpaceButtonsMoveThePositionBetweenSpaces) {
   EXPECT_EQ(scene().objects[1].posX, 10);
 }
 
-TEST_F(GroupOperations, UngroupDetachesTheWholeGroup) {
-  MakeObjects(5);
-  Attach(1, 0, 1);
-  Attach(2, 0, 2);
-  Attach(3, 4, 1);
-  Attach(4, 0, 0);  // names 0 without a mode: not part of the group
-  scene().currentObject = 4;
-  Ungroup(state());
-  EXPECT_EQ(scene().objects[1].ctrlMode, 1) << "without a control object nothing happens";
-
-  scene().currentObject = 2;
-  Ungroup(state());
-  EXPECT_EQ(scene().objects[1].ctrlMode, 0);
-  EXPECT_EQ(scene().objects[2].ctrlMode, 0);
-  EXPECT_EQ(scene().objects[3].ctrlMode, 1);
-}
-
 TEST_F(GroupOperations, CloneGroupCopiesTheControllerAndItsMembers) {
   MakeObjects(5);
   Attach(1, 3, 1);

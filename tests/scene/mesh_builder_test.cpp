@@ -410,6 +410,26 @@ TEST_F(MeshBuilder, BuildResetsTimeScaleAndKeepsNothingOfTheSelection) {
   for (int k = 0; k < 65536; ++k) ASSERT_EQ(state().mesh.selection[size_t(k)], 1) << k;
 }
 
+// A "time scaller" entry makes the builder run the stacks point by point; the mesh is the same.
+TEST_F(MeshBuilder, PointByPointRunsBuildTheSameMesh) {
+  Object().gridRows = Object().gridColumns = 6;
+  Stack().count = 4;
+  Stack().entries[0] = Entry(kModSelectionPlus, 20, 0, 0, 50);
+  Stack().entries[1] = Entry(kModAnimaSin, 0, 0, 0, 0, 30);
+  Stack().entries[2] = Entry(kModTwistY, 0, 0, 0, 128, 40);
+  Stack().entries[3] = Entry(kModEmpty);
+  state().render.animationTime = 3;
+  Build();
+  std::vector<MeshVertex> wholeGrid(state().mesh.vertices.data(),
+                                    state().mesh.vertices.data() + state().mesh.vertexCount);
+  Stack().entries[3] = Entry(kModTimeScaler, 0, 0, 0, 256);
+  Build();
+  ASSERT_EQ(state().mesh.vertexCount, int(wholeGrid.size()));
+  for (size_t k = 0; k < wholeGrid.size(); ++k) {
+    ASSERT_EQ(std::memcmp(&wholeGrid[k], &state().mesh.vertices[k], sizeof(MeshVertex)), 0) << k;
+  }
+}
+
 TEST_F(MeshBuilder, CubeFacesEachGetAFreshSelection) {
   Object().type = kObjCube;
   Object().gridRows = Object().gridColumns = 2;

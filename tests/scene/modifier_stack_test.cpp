@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -93,6 +94,8 @@ TEST(ModifierRules, FormTypesOnKnownPoints) {
        {0, 65, 0},
        {33, 65, 0}},
       {"gl.trapeze y", Entry(kModGlTrapezeY, 0, 0, 0, 128, 64), {1, 65, 1}, {34, 65, 67}},
+      {"gl.trapeze x", Entry(kModGlTrapezeX, 0, 0, 0, 128, 64), {65, 1, 1}, {65, 34, 67}},
+      {"gl.trapeze z", Entry(kModGlTrapezeZ, 0, 0, 0, 128, 64), {1, 1, 65}, {67, 34, 65}},
       {"erch in bottle", Entry(kModErchInBottle, 0, 0, 0, 256, 128), {1, 0, 1}, {1, 2, 1}},
       {"erch in bottle 2 near the base",
        Entry(kModErchInBottle2, 0, 32, 0, 0, 128),
@@ -311,9 +314,9 @@ TEST(ModifierStackRun, TypesOutsideTheTableDoNothing) {
 namespace quob::test {
 namespace {
 
-// Two points run together give each exactly what it gets alone, whatever the entries do with
-// selections and anima states.
-TEST(ModifierStackRun, PairsGiveTheResultsOfSinglePoints) {
+// Running a stack entry by entry over a whole grid gives every point exactly what it gets alone,
+// whatever the entries do with selections and anima states.
+TEST(ModifierStackRun, WholeGridRunsGiveTheResultsOfSinglePoints) {
   ModifierStack stack;
   const Modifier entries[] = {Entry(kModAnimaSpeed, 3, 0, 0, 30, 50),
                               Entry(kModSelectionPlus, 10, 0, 0, 50),
@@ -326,9 +329,14 @@ TEST(ModifierStackRun, PairsGiveTheResultsOfSinglePoints) {
                               Entry(kModBendX, 0, 0, 0, 100, 10),
                               Entry(kModTWaves, 0, 0, 0, 24, 6),
                               Entry(kModSelectAll),
-                              Entry(kModSinBendZ, 0, 0, 0, 100, 12)};
+                              Entry(kModSinBendZ, 0, 0, 0, 100, 12),
+                              Entry(kModNoiseSelection),
+                              Entry(kModAnimaPhase, 1, 2, 3, 4, 5),
+                              Entry(kModGlZoomXyz, 0, 0, 0, 0, 70)};
   stack.count = uint8_t(std::size(entries));
   for (size_t k = 0; k < std::size(entries); ++k) stack.entries[k] = entries[k];
+  stack.entries[size_t(stack.count)] = Entry(kModMove, 64);
+  stack.entries[size_t(stack.count++)].type = 77;  // outside the table
   StackMemo memo(7.25);
   PreparedStack prepared;
   SceneObject owner;
@@ -336,34 +344,39 @@ TEST(ModifierStackRun, PairsGiveTheResultsOfSinglePoints) {
   PrepareStack(stack, owner, memo, prepared);
   const StackContext ctx{8, 8, &memo, nullptr};
   const Point3 built{0.5, -0.25, 1};
-  for (int world = 0; world < 2; ++world) {
-    for (int n = 0; n < 81; n += 2) {
-      uint8_t flags[4] = {1, 1, 1, 1};
-      ModifierPoint alone[2], pair[2];
-      for (int q = 0; q < 2; ++q) {
-        const int i = (n + q) / 9, j = (n + q) % 9;
-        ModifierPoint p;
-        p.p = {std::sin(0.3 * i) * 0.8, (j - 4) * 0.2, std::cos(0.7 * j) * 0.6};
-        p.s = j / 8.0;
-        p.t = i / 8.0;
-        p.i = i;
-        p.j = j;
-        alone[q] = pair[q] = p;
-        alone[q].flag = &flags[q];
-        pair[q].flag = &flags[2 + q];
-      }
-      const Point3* offset = world ? &built : nullptr;
-      ApplyPreparedStack(prepared, ctx, alone[0], offset);
-      ApplyPreparedStack(prepared, ctx, alone[1], offset);
-      ApplyPreparedStackToPair(prepared, ctx, pair, offset);
-      for (int q = 0; q < 2; ++q) {
-        EXPECT_EQ(pair[q].p.x, alone[q].p.x) << n + q;
-        EXPECT_EQ(pair[q].p.y, alone[q].p.y) << n + q;
-        EXPECT_EQ(pair[q].p.z, alone[q].p.z) << n + q;
-        EXPECT_EQ(pair[q].s, alone[q].s) << n + q;
-        EXPECT_EQ(pair[q].t, alone[q].t) << n + q;
-        EXPECT_EQ(flags[2 + q], flags[q]) << n + q;
-      }
+  constexpr int kPoints = 81;
+  for (const Point3* offset : {static_cast<const Point3*>(nullptr), &built}) {
+    double x[kPoints], y[kPoints], z[kPoints], s[kPoints], t[kPoints];
+    uint8_t selection[9 * 256], onPath[kPoints];
+    std::fill(std::begin(selection), std::end(selection), uint8_t(1));
+    ModifierPoint alone[kPoints];
+    uint8_t aloneFlags[kPoints];
+    for (int n = 0; n < kPoints; ++n) {
+      const int i = n / 9, j = n % 9;
+      x[n] = std::sin(0.3 * i) * 0.8;
+      y[n] = (j - 4) * 0.2;
+      z[n] = std::cos(0.7 * j) * 0.6;
+      s[n] = j / 8.0;
+      t[n] = i / 8.0;
+      aloneFlags[n] = 1;
+      alone[n].p = {x[n], y[n], z[n]};
+      alone[n].s = s[n];
+      alone[n].t = t[n];
+      alone[n].i = i;
+      alone[n].j = j;
+      alone[n].flag = &aloneFlags[n];
+      ApplyPreparedStack(prepared, ctx, alone[n], offset);
+    }
+    // Every flag starts at 1, so the run may also be told so (as the builder does).
+    GridView grid{x, y, z, s, t, selection, onPath, 8, 8, offset == nullptr};
+    ApplyPreparedStackToGrid(prepared, ctx, grid, offset);
+    for (int n = 0; n < kPoints; ++n) {
+      EXPECT_EQ(x[n], alone[n].p.x) << n;
+      EXPECT_EQ(y[n], alone[n].p.y) << n;
+      EXPECT_EQ(z[n], alone[n].p.z) << n;
+      EXPECT_EQ(s[n], alone[n].s) << n;
+      EXPECT_EQ(t[n], alone[n].t) << n;
+      EXPECT_EQ(selection[(n / 9) * 256 + n % 9], aloneFlags[n]) << n;
     }
   }
 }

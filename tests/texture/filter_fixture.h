@@ -31,23 +31,28 @@ inline std::ostream& operator<<(std::ostream& os, const Bgra& p) {
 inline Bgra Gray(uint8_t v, uint8_t a = 255) {
   return Bgra{v, v, v, a};
 }
+// The colour bytes only (alpha cleared), for commands that move colour and keep alpha.
+inline Bgra ColourOf(Bgra p) {
+  return Bgra{p.b, p.g, p.r, 0};
+}
 
 class FilterTest : public ::testing::Test {
  protected:
   ProjectState& state() { return fixture_.state(); }
   int size() const { return size_; }
 
-  // Size S, CurrentStage 2; stages 0..2 zero.
-  void UseSize(int s) {
+  // Size S and CurrentStage `stage` (out); stages 0 .. stage + 1 zero.
+  void UseSize(int s, int stage = 2) {
     size_ = s;
+    stage_ = stage;
     state().textures.textureSize = s;
-    state().textures.currentStage = 2;
-    for (int k = 0; k <= 3; ++k) ClearStage(state(), k);
+    state().textures.currentStage = stage;
+    for (int k = 0; k <= stage + 1; ++k) ClearStage(state(), k);
   }
 
   uint8_t* Stage(int k) { return StagePointer(state(), k); }
-  uint8_t* Prev() { return Stage(1); }
-  uint8_t* Out() { return Stage(2); }
+  uint8_t* Prev() { return Stage(stage_ - 1); }
+  uint8_t* Out() { return Stage(stage_); }
 
   Bgra At(const uint8_t* picture, int row, int col) const {
     const uint8_t* p = picture + (size_t(row) * size_ + col) * 4;
@@ -74,9 +79,10 @@ class FilterTest : public ::testing::Test {
     });
   }
 
-  // Runs `row` at stage 2 with the given parameter values, out starting as a copy of previous.
+  // Runs `row` at the out stage with the given parameter values, out starting as a copy of
+  // previous.
   void Run(int row, std::initializer_list<int32_t> params) {
-    CopyStage(state(), 1, 2);
+    CopyStage(state(), stage_ - 1, stage_);
     RunInPlace(row, params);
   }
   // The same without refreshing out first.
@@ -88,6 +94,15 @@ class FilterTest : public ::testing::Test {
   }
 
   bool OutEqualsPrev() { return std::memcmp(Out(), Prev(), PictureBytes(size_)) == 0; }
+  // Out's colour bytes are previous's, and its alpha is `alpha` (-1: previous's alpha).
+  void ExpectColourCopy(int alpha = -1) {
+    for (int r = 0; r < size_; ++r)
+      for (int c = 0; c < size_; ++c) {
+        Bgra want = At(Prev(), r, c);
+        if (alpha >= 0) want.a = uint8_t(alpha);
+        ASSERT_EQ(At(Out(), r, c), want) << "row " << r << ", column " << c;
+      }
+  }
   std::vector<uint8_t> Snapshot(const uint8_t* picture) const {
     return std::vector<uint8_t>(picture, picture + PictureBytes(size_));
   }
@@ -95,6 +110,7 @@ class FilterTest : public ::testing::Test {
  private:
   StateFixture fixture_;
   int size_ = 32;
+  int stage_ = 2;
 };
 
 // Parameter values that files may hold: far outside 0..255, either sign.

@@ -1,6 +1,7 @@
 // RotorZoom, Roll, Tiling and Mozaic.
 
 #include <cstring>
+#include <utility>
 
 #include "filter_fixture.h"
 #include "texture/rotor_zoom.h"
@@ -50,7 +51,7 @@ TEST_F(RotorZoomTest, WildParametersStayInsideThePictures) {
   FillPattern(Prev());
   for (int32_t v : kWildValues) {
     Run(kRowRotorZoom, {v, v, v, v, v, v});
-    Run(kRowRotorZoom, {128, 128, v, 64, v, -v});
+    Run(kRowRotorZoom, {128, 128, v, 64, v, ~v});
   }
   SUCCEED();
 }
@@ -63,6 +64,119 @@ TEST_F(RotorZoomTest, PictureFunctionKeepsDestinationAlpha) {
   RotorZoomPicture(Prev(), Out(), 32, 128, 128, 40, 80, 64, 64);
   for (int r = 0; r < 32; ++r)
     for (int c = 0; c < 32; ++c) ASSERT_EQ(At(Out(), r, c).a, 123);
+}
+
+class RollTest : public FilterTest {
+ protected:
+  // Out's colour at (r, c) is previous's at the mapped position, out's alpha previous's own.
+  template <typename Map>
+  void ExpectMapped(Map from) {
+    for (int r = 0; r < size(); ++r)
+      for (int c = 0; c < size(); ++c) {
+        const auto [sr, sc] = from(r, c);
+        Bgra want = At(Prev(), sr, sc);
+        want.a = At(Prev(), r, c).a;
+        ASSERT_EQ(At(Out(), r, c), want) << r << "," << c;
+      }
+  }
+};
+
+TEST_F(RollTest, NoScrollAtTheFullStep) {
+  UseSize(256);
+  FillPattern(Prev());
+  Run(kRowRoll, {255, 127, 0});  // dx = 256, dy = 0
+  EXPECT_TRUE(OutEqualsPrev());
+}
+
+TEST_F(RollTest, Flips) {
+  UseSize(32);
+  FillPattern(Prev());
+  const int last = 31;
+  Run(kRowRoll, {255, 127, 1});
+  ExpectMapped([&](int r, int c) { return std::pair{r, last - c}; });
+  Run(kRowRoll, {255, 127, 2});
+  ExpectMapped([&](int r, int c) { return std::pair{last - r, c}; });
+  Run(kRowRoll, {255, 127, 3});
+  ExpectMapped([&](int r, int c) { return std::pair{last - r, last - c}; });
+  for (int flip : {4, -1}) {
+    FillUniform(Out(), Gray(0));
+    RunInPlace(kRowRoll, {3, 3, flip});
+    EXPECT_TRUE(OutEqualsPrev()) << flip;
+  }
+}
+
+// dx = ((x + 1) S) / 256 and dy = 2 (S - S/2 - ((y + 1) S) / 256).
+TEST_F(RollTest, ScrollsByDxAndDy) {
+  UseSize(32);
+  FillPattern(Prev());
+  Run(kRowRoll, {7, 119, 0});  // dx = 1, dy = 2
+  ExpectMapped([](int r, int c) { return std::pair{(r + 2) % 32, (c + 1) % 32}; });
+  Run(kRowRoll, {7, 140, 1});  // dy = 2 (16 - 17) = -2, columns mirrored
+  ExpectMapped([](int r, int c) { return std::pair{(r + 30) % 32, (31 - c + 1) % 32}; });
+}
+
+class TilingTest : public FilterTest {};
+
+// With mixtype 0 the centre pixel gathers itself once per angle: anglestep 0 and 11 give 15
+// degree steps (24 angles), 12 gives 16 (23 angles), 128 gives 180 and 255 gives 358 (2 each);
+// only a file's 256 gives a single angle.
+TEST_F(TilingTest, AngleCount) {
+  struct Case {
+    int anglestep, angles;
+  };
+  for (const Case& k :
+       {Case{0, 24}, Case{11, 24}, Case{12, 23}, Case{128, 2}, Case{255, 2}, Case{256, 1}}) {
+    UseSize(32);
+    FillUniform(Prev(), Bgra{10, 10, 10, 0});
+    Run(kRowTiling, {255, 127, k.anglestep, 0});
+    EXPECT_EQ(At(Out(), 16, 16), Gray(uint8_t(10 * k.angles), 0)) << k.anglestep;
+  }
+}
+
+// One angle (0 degrees, anglestep 256 from a file) maps every pixel onto itself, except that
+// samples must lie strictly inside: row 0 and column 0 get nothing.
+TEST_F(TilingTest, OneAngleAndTheStrictEdges) {
+  UseSize(32);
+  FillPattern(Prev());
+  Run(kRowTiling, {255, 127, 256, 1});  // larger bytes: the copy itself
+  for (int r = 0; r < 32; ++r)
+    for (int c = 0; c < 32; ++c) {
+      const Bgra p = At(Prev(), r, c);
+      const Bgra want = r == 0 || c == 0 ? Bgra{0, 0, 0, p.a} : p;
+      ASSERT_EQ(At(Out(), r, c), want) << r << "," << c;
+    }
+  FillUniform(Prev(), Bgra{100, 150, 200, 200});
+  Run(kRowTiling, {255, 127, 256, 0});  // adds every byte, alpha too, saturating
+  EXPECT_EQ(At(Out(), 5, 5), (Bgra{100, 150, 200, 255}));
+  EXPECT_EQ(At(Out(), 0, 5), (Bgra{0, 0, 0, 200}));
+  Run(kRowTiling, {255, 127, 0, 2});  // no mix: black, alpha kept
+  EXPECT_EQ(At(Out(), 5, 5), (Bgra{0, 0, 0, 200}));
+}
+
+class MozaicTest : public RollTest {};
+
+TEST_F(MozaicTest, RepeatsTheShrunkPicture) {
+  UseSize(32);
+  FillPattern(Prev());
+  Run(kRowMozaic, {0});
+  EXPECT_TRUE(OutEqualsPrev());
+  Run(kRowMozaic, {1});
+  ExpectMapped([](int r, int c) { return std::pair{2 * r % 32, 2 * c % 32}; });
+  Run(kRowMozaic, {255});  // k = 256 = 0 modulo 32: one pixel everywhere
+  ExpectMapped([](int, int) { return std::pair{0, 0}; });
+}
+
+TEST_F(MozaicTest, WildParametersStayInsideThePicture) {
+  UseSize(32);
+  FillPattern(Prev());
+  for (int32_t v : kWildValues) {
+    Run(kRowRoll, {v, v, 0});
+    Run(kRowRoll, {v, ~v, 3});
+    Run(kRowTiling, {v, v, v, 0});
+    Run(kRowTiling, {v, v, v, 1});
+    Run(kRowMozaic, {v});
+  }
+  SUCCEED();
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ TEST_F(SceneCommandsTest, AddSetsTheNewScenesFirstObjectAndKeepsTheSlotsOtherFie
   Scene& slot = state().scenes.scenes[1];
   slot.objects[0].material = 9;  // left over in the slot
   slot.objects[0].posX = 500;
+  slot.objects[0].ctrlMode = 2;  // a link into slots of an earlier, larger scene
+  slot.objects[0].ctrlObject = 7;
   slot.stacks[0].count = 3;
   AddScene(state());
   EXPECT_EQ(state().scenes.sceneCount, 2);
@@ -41,6 +43,7 @@ TEST_F(SceneCommandsTest, AddSetsTheNewScenesFirstObjectAndKeepsTheSlotsOtherFie
   EXPECT_EQ(o.gridColumns, 32);
   EXPECT_EQ(o.repeatV, 1);
   EXPECT_EQ(o.material, 9);
+  EXPECT_EQ(o.ctrlMode, 0);
   EXPECT_EQ(slot.stacks[0].count, 3);
   EXPECT_EQ(frontend.view3dTitle, "3d view : angle xz: 0 scene:1 camera:0");
 }
@@ -112,6 +115,8 @@ TEST_F(SceneCommandsTest, ClearSceneAsksThenSnapshotsAndLeavesOnePlainObject) {
   scene.objects[0].type = kObjTorus;
   scene.objects[0].material = 4;
   scene.objects[0].posY = 99;
+  scene.objects[0].ctrlMode = 1;
+  scene.objects[0].ctrlObject = 2;
   scene.stacks[0].count = 5;
 
   fixture.dialogs().confirmReplies = {false};
@@ -131,6 +136,7 @@ TEST_F(SceneCommandsTest, ClearSceneAsksThenSnapshotsAndLeavesOnePlainObject) {
   EXPECT_EQ(o.posY, 0);
   EXPECT_EQ(o.sizeX, 32);
   EXPECT_EQ(o.gridRows, 32);
+  EXPECT_EQ(o.ctrlMode, 0);  // object 2, its control object, is gone
   EXPECT_EQ(scene.stacks[0].count, 0);
   const auto& asked = fixture.dialogs().messages;
   ASSERT_EQ(asked.size(), 2u);

@@ -1,0 +1,45 @@
+#include "app/object_commands.h"
+
+#include "app/undo_snapshots.h"
+#include "scene/group_operations.h"
+#include "scene/object_operations.h"
+#include "scene/object_tables.h"
+
+namespace quob {
+
+namespace {
+
+void RefreshObjectWindows(ProjectState& state) {
+  state.services.frontend->Refresh(Window::kObjects);
+  state.services.frontend->Refresh(Window::kModifiers);
+}
+
+}  // namespace
+
+bool CreateObjectCommand(ProjectState& state, int commandId) {
+  const int type = ObjectTypeForCommand(commandId);
+  if (type < 0) return false;
+  CreateObject(state, type);
+  RefreshObjectWindows(state);
+  TakeUndoSnapshot(state);
+  return true;
+}
+
+void DeleteObjectCommand(ProjectState& state) {
+  DeleteObject(state);
+  RefreshObjectWindows(state);
+  TakeUndoSnapshot(state);
+}
+
+void CopyObjectCommand(ProjectState& state) {
+  DuplicateObject(state);
+  RefreshObjectWindows(state);
+  TakeUndoSnapshot(state);
+}
+
+void CloneGroupCommand(ProjectState& state) {
+  CloneGroup(state);
+  RefreshObjectWindows(state);
+}
+
+}  // namespace quob

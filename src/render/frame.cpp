@@ -51,11 +51,16 @@ void DrawFramesPerSecond(ProjectState& state, gfx::Device& device) {
   device.DrawText(s, {5, 5, 398, 48}, kWhite);
 }
 
-void LookAlong(CameraSlot& camera, double dx, double dy, double dz) {
-  camera.dirX = camera.centerX + dx;
-  camera.dirY = camera.centerY + dy;
-  camera.dirZ = camera.centerZ + dz;
-  camera.roll = 0;
+void EnterQuadView(ProjectState& state, const QuadViewFrame& view, int32_t ownViewMode) {
+  // Each view turns the camera as the previous one left it (a playing timeline moves it).
+  if (view.turn) {
+    CameraSlot& camera = state.cameras.current;
+    camera.dirX = camera.centerX + view.dx;
+    camera.dirY = camera.centerY + view.dy;
+    camera.dirZ = camera.centerZ + view.dz;
+    camera.roll = 0;
+  }
+  state.render.viewMode = view.forcedViewMode >= 0 ? view.forcedViewMode : ownViewMode;
 }
 
 RenderScenePassList BuildRenderScenePasses(const ProjectState& state) {
@@ -163,18 +168,10 @@ void Redraw(ProjectState& state, gfx::Device& device) {
     RenderFrame(state, device);
     return;
   }
-  CameraSlot& camera = state.cameras.current;
-  const CameraSlot saved = camera;
-  const int32_t savedViewMode = r.viewMode;
-  for (const QuadViewFrame& f : QuadViewFrames()) {
-    // Each frame turns the camera as the previous frame left it (a playing timeline moves it).
-    if (f.turn) LookAlong(camera, f.dx, f.dy, f.dz);
-    r.viewMode = f.forcedViewMode >= 0 ? f.forcedViewMode : savedViewMode;
-    device.SetViewport(f.viewport);
+  ForEachQuadView(state, QuadViewFrames(), [&](const QuadViewFrame& view) {
+    device.SetViewport(view.viewport);
     RenderFrame(state, device);
-  }
-  r.viewMode = savedViewMode;
-  camera = saved;
+  });
 }
 
 }  // namespace quob

@@ -32,7 +32,7 @@ void RenderFrame(ProjectState& state, gfx::Device& device);
 // picture again in `viewport`, with the frame's states, the camera turn and the lights.
 void ResumeScenePass(ProjectState& state, gfx::Device& device, const gfx::Viewport& viewport);
 
-// One of QuadView's four frames: where it draws, and how it turns CurrentCamera first (to look
+// One of QuadView's four views: where it draws, and how it turns CurrentCamera first (to look
 // from its centre along a direction, with no roll) and which view mode it forces.
 struct QuadViewFrame {
   gfx::Viewport viewport;
@@ -66,8 +66,23 @@ std::array<char, 16> CountFrame(RenderSettings& render, uint32_t nowMs);
 // outline) in the top-left corner of the viewport.
 void DrawFramesPerSecond(ProjectState& state, gfx::Device& device);
 
-// Turns a camera to look from its centre along (dx, dy, dz), with no roll.
-void LookAlong(CameraSlot& camera, double dx, double dy, double dz);
+// Turns CurrentCamera and sets ViewMode for one of the four views; `ownViewMode` is the 3D
+// view's own, which the views that force none keep.
+void EnterQuadView(ProjectState& state, const QuadViewFrame& view, int32_t ownViewMode);
+
+// Calls draw(view) for each of the four views in turn, with the camera turned and the view mode
+// set for it; CurrentCamera and ViewMode are put back afterwards.
+template <typename Draw>
+void ForEachQuadView(ProjectState& state, const std::array<QuadViewFrame, 4>& views, Draw draw) {
+  const CameraSlot saved = state.cameras.current;
+  const int32_t savedViewMode = state.render.viewMode;
+  for (const QuadViewFrame& view : views) {
+    EnterQuadView(state, view, savedViewMode);
+    draw(view);
+  }
+  state.render.viewMode = savedViewMode;
+  state.cameras.current = saved;
+}
 
 // The back buffer's grey.
 constexpr uint32_t kFrameClearColor = 0x787878;

@@ -22,19 +22,19 @@ struct MeshView {
 };
 
 // The meshes of one walk over a scene's objects, built in the walk's order and reduced to their
-// distinct vertices (the builder writes every grid point six times). The walk's projection and
-// effect block must stay as they are while builds are queued. While the device draws one
-// object, a worker thread builds the next few: the walk queues a build ahead
-// (BuildAhead) only where it knows which object comes next and that nothing the builder reads
-// changes before it gets there. Every object is still built once, from the same state and in
-// the same order, so the meshes (and what the builds leave in TimeScale) are exactly those of
-// building each when its turn comes.
+// distinct vertices (the builder writes every grid point six times). While the device draws one
+// object, a worker thread builds the next ones: the walk queues a build ahead (BuildAhead) only
+// where it knows which object comes next and that nothing the builder reads changes before it
+// gets there. Every object is still built once, from the same state and in the same order, so
+// the meshes (and what the builds leave in TimeScale) are exactly those of building each when
+// its turn comes.
 //
 // While builds are queued, the walk's thread must not touch state.mesh, TimeScale or the
-// current scene's current-object index, nor change anything the builder reads.
+// current scene's current-object index, nor change anything the builder reads, the projection
+// or the effect block.
 class MeshPipeline {
  public:
-  explicit MeshPipeline(ProjectState& state) : state_(state) {}
+  explicit MeshPipeline(ProjectState& state) : state_(state), built_(kSlots) {}
   ~MeshPipeline();
   MeshPipeline(const MeshPipeline&) = delete;
   MeshPipeline& operator=(const MeshPipeline&) = delete;
@@ -74,8 +74,8 @@ class MeshPipeline {
 
   ProjectState& state_;
   std::array<int, kSlots> indices_{};
-  std::array<Built, kSlots> built_{};
-  Built here_;  // the build made on the walk's own thread
+  std::vector<Built> built_;  // kSlots entries
+  Built here_;                // the build made on the walk's own thread
   // Entries are numbered in queue order. The walk's thread writes queued_ and taken_, the
   // worker builtCount_; a build takes a few hundred microseconds at most, so both sides wait
   // for the other by polling rather than by sleeping on the scheduler.

@@ -81,14 +81,12 @@ bool Contains(const gfx::Viewport& v, int x, int y) {
 
 }  // namespace
 
-std::array<PickQuadrant, 4> PickQuadrants() {
+std::array<QuadViewFrame, 4> PickQuadrants() {
   constexpr uint32_t w = kBackBufferWidth / 2, h = kBackBufferHeight / 2;
-  return {{
-      {{w, h, w, h, 0, 1}, false, 0, 0, 0, -1},
-      {{0, 0, w, h, 0, 1}, true, 0, 0, -100, -1},
-      {{w, 0, w, h, 0, 1}, true, 100, 0, 0, -1},
-      {{0, h, w, h, 0, 1}, true, 0, 0, -100, 1},
-  }};
+  std::array<QuadViewFrame, 4> views = QuadViewFrames();
+  const uint32_t corners[4][2] = {{w, h}, {0, 0}, {w, 0}, {0, h}};
+  for (size_t k = 0; k < 4; ++k) views[k].viewport = {corners[k][0], corners[k][1], w, h, 0, 1};
+  return views;
 }
 
 int Pick(ProjectState& state, gfx::Device& device, int x, int y) {
@@ -98,18 +96,11 @@ int Pick(ProjectState& state, gfx::Device& device, int x, int y) {
   if (!state.render.quadView) {
     picked = PickPass(state, device, gfx::Viewport{}, x, y, true);
   } else {
-    CameraSlot& camera = state.cameras.current;
-    const CameraSlot saved = camera;
-    const int32_t savedViewMode = state.render.viewMode;
-    for (const PickQuadrant& q : PickQuadrants()) {
-      if (q.turn) LookAlong(camera, q.dx, q.dy, q.dz);
-      state.render.viewMode = q.forcedViewMode >= 0 ? q.forcedViewMode : savedViewMode;
-      const bool here = Contains(q.viewport, x, y);
-      const int b = PickPass(state, device, q.viewport, x, y, here);
+    ForEachQuadView(state, PickQuadrants(), [&](const QuadViewFrame& view) {
+      const bool here = Contains(view.viewport, x, y);
+      const int b = PickPass(state, device, view.viewport, x, y, here);
       if (here) picked = b;
-    }
-    state.render.viewMode = savedViewMode;
-    camera = saved;
+    });
   }
   ContinueEffectBlock(state, device);
 

@@ -4,6 +4,7 @@
 
 #include "app/project_state.h"
 #include "platform/gfx/device.h"
+#include "render/frame.h"
 
 namespace quob {
 
@@ -17,14 +18,8 @@ constexpr int kPickedNothing = 255;
 // buffer draws and changes nothing and reads kPickedNothing.
 int Pick(ProjectState& state, gfx::Device& device, int x, int y);
 
-// The pick passes of the four-view layout: the quadrant each draws in, how it turns the camera
-// and which view mode it forces, in drawing order.
-struct PickQuadrant {
-  gfx::Viewport viewport;
-  bool turn = false;
-  double dx = 0, dy = 0, dz = 0;
-  int32_t forcedViewMode = -1;  // -1: the 3D view's own
-};
-std::array<PickQuadrant, 4> PickQuadrants();
+// The pick passes of the four-view layout, in drawing order: the views of QuadView in whole
+// quadrants.
+std::array<QuadViewFrame, 4> PickQuadrants();
 
 }  // namespace quob

@@ -1,7 +1,10 @@
 // The reference scene drawn as the 3D view draws it, headless on the OpenGL device (Mesa's
-// llvmpipe here): frames per second, and the milliseconds of a frame split into the engine's
-// share (mesh building and the renderer's own work) and the device's (every device call,
-// rasterization included: each frame ends by reading a pixel back, which waits for it).
+// llvmpipe here): frames per second and milliseconds per frame, with the split of the work:
+//   mesh build ms  building the scene's meshes, one after another on one thread (the renderer
+//                  builds them on a worker thread while the device draws);
+//   device ms      the render thread inside device calls: submission, and the wait for
+//                  rasterization at the end (each frame ends by reading a pixel back);
+//   walk ms        the render thread elsewhere: the renderer's own work and any wait for a mesh.
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +17,10 @@
 #include "platform/gfx/headless_context.h"
 #include "platform/gfx/opengl_device.h"
 #include "reference_scene.h"
+#include "render/camera_transform.h"
 #include "render/frame.h"
+#include "scene/mesh_builder.h"
+#include "scene/scene_access.h"
 
 namespace {
 
@@ -154,6 +160,22 @@ void BM_ReferenceSceneFrame(benchmark::State& st) {
     Redraw(*s, device);
     device.ReadBackBuffer({0, 0, 1, 1}, pixel);
   };
+  // The meshes of the scene built one after another, as the walk meets them.
+  const auto buildAll = [&] {
+    Scene& scene = CurrentScene(*s);
+    for (int k = 0; k < scene.objectCount; ++k) {
+      scene.currentObject = uint8_t(k);
+      BuildCurrentObject(*s);
+    }
+    scene.currentObject = 0;
+  };
+  ComputeCameraRotation(*s);
+  buildAll();
+  const Clock::time_point buildStart = Clock::now();
+  constexpr int kBuilds = 20;
+  for (int b = 0; b < kBuilds; ++b) buildAll();
+  const double build = std::chrono::duration<double>(Clock::now() - buildStart).count() / kBuilds;
+
   frame();
   device.seconds = 0;
   double total = 0;
@@ -165,8 +187,9 @@ void BM_ReferenceSceneFrame(benchmark::State& st) {
   const double n = double(st.iterations());
   st.counters["frames/s"] = n / total;
   st.counters["ms/frame"] = total / n * 1000;
-  st.counters["engine ms"] = (total - device.seconds) / n * 1000;
+  st.counters["mesh build ms"] = build * 1000;
   st.counters["device ms"] = device.seconds / n * 1000;
+  st.counters["walk ms"] = (total - device.seconds) / n * 1000;
   st.SetLabel(context->Renderer());
 }
 BENCHMARK(BM_ReferenceSceneFrame)

@@ -167,6 +167,8 @@ void LeftButtonDown(ProjectState& state, gfx::Device& device, int px, int py, in
     }
     view.pickKey = 0;
   }
+  // The start of a drag also hands the timeline player's reference copy the scene's objects;
+  // that copy comes with the player, which does not exist yet.
   if (!view.dragStarted) {
     view.object.startX = view.modifier.startX = px;
     view.object.startY = view.modifier.startY = y;

@@ -12,6 +12,7 @@ using namespace quob::cli;
 const CommandGroup* const kGroups[] = {
     &kTextureGroup,
     &kPackGroup,
+    &kSceneGroup,
     &kSampleGroup,
 };
 

@@ -22,11 +22,17 @@ void PrepareDevice(ProjectState& state, gfx::Device& device);
 // in four viewports (front, top, side, and the upview of the front direction).
 void Redraw(ProjectState& state, gfx::Device& device);
 
-// One complete frame into the current viewport: fog off, projection, fill and depth states,
-// clears, the scene passes, the frames-per-second text, present.
+// One complete frame into the current viewport: fog off, the timeline step while the timeline
+// plays, projection, fill and depth states, clears, the scene passes, the frames-per-second
+// text, present, and the capture into CaptureBuffer while CaptureActive.
 void RenderFrame(ProjectState& state, gfx::Device& device);
 
-// One of QuadView's four frames: where it draws, and how it turns CurrentCamera first (to look
+// Work inside a scene pass that drew a frame of its own (a texture program rendering a scene)
+// has ended that frame's scene and left its picture in the back buffer: the pass starts its
+// picture again in `viewport`, with the frame's states, the camera turn and the lights.
+void ResumeScenePass(ProjectState& state, gfx::Device& device, const gfx::Viewport& viewport);
+
+// One of QuadView's four views: where it draws, and how it turns CurrentCamera first (to look
 // from its centre along a direction, with no roll) and which view mode it forces.
 struct QuadViewFrame {
   gfx::Viewport viewport;
@@ -55,6 +61,28 @@ void AdvanceFrameClocks(ProjectState& state, uint32_t nowMs);
 // The frames-per-second counter for one more frame at tick `nowMs`; the text to show,
 // "FPS:%4d".
 std::array<char, 16> CountFrame(RenderSettings& render, uint32_t nowMs);
+
+// Counts the frame and draws the frames-per-second text ("FPS:%4d", white with a black
+// outline) in the top-left corner of the viewport.
+void DrawFramesPerSecond(ProjectState& state, gfx::Device& device);
+
+// Turns CurrentCamera and sets ViewMode for one of the four views; `ownViewMode` is the 3D
+// view's own, which the views that force none keep.
+void EnterQuadView(ProjectState& state, const QuadViewFrame& view, int32_t ownViewMode);
+
+// Calls draw(view) for each of the four views in turn, with the camera turned and the view mode
+// set for it; CurrentCamera and ViewMode are put back afterwards.
+template <typename Draw>
+void ForEachQuadView(ProjectState& state, const std::array<QuadViewFrame, 4>& views, Draw draw) {
+  const CameraSlot saved = state.cameras.current;
+  const int32_t savedViewMode = state.render.viewMode;
+  for (const QuadViewFrame& view : views) {
+    EnterQuadView(state, view, savedViewMode);
+    draw(view);
+  }
+  state.render.viewMode = savedViewMode;
+  state.cameras.current = saved;
+}
 
 // The back buffer's grey.
 constexpr uint32_t kFrameClearColor = 0x787878;

@@ -10,7 +10,7 @@ namespace quob::demo {
 void BuildCameras(ProjectState& state) {
   CameraStore& c = state.cameras;
   //                            centre            direction point     roll   zoom
-  c.stored[kCamStart] = CameraSlot{0, -24, 0, -90, -170, 400, 0, 28.0 / 64};
+  c.stored[kCamStart] = CameraSlot{0, -40, 0, -120, -150, 400, 0, 32.0 / 64};
   // The tour: the pillars from the left, the portal close up, the valley from high above, and
   // up at the moon from behind the portal.
   c.stored[1] = CameraSlot{0, -40, 0, 300, -110, 220, 0, 38.0 / 64};

@@ -42,7 +42,7 @@ enum DemoMaterial : uint8_t {
   kMatNightFog = 8,
   kMatChrome = 9,
   kMatGlass = 10,
-  kMatMoon = 11,
+  kMatCratered = 11,
   kMatFern = 12,
   kMatBrick = 13,
   kMatGlow = 14,
@@ -69,8 +69,8 @@ enum DemoCamera : uint8_t {
 struct DemoObjects {
   int vortex = 0;  // valley
   int marker = 0;
-  int moon = 0;
-  int moonPath = 0;
+  int planet = 0;
+  int planetPath = 0;
   int portalClosed = 0;  // poses
   int portalOpen = 0;
 };

@@ -91,8 +91,10 @@ void BuildValley(Scene& s, DemoObjects& named) {
   s.objectCount = 0;
 
   // The sky first, then a depth clear so that it never hides anything, then the fog, which
-  // only reaches the objects drawn after it.
-  SceneObject dome = Object(kObjDome, {0, kGroundY, 0}, {1100, 1100, 1100}, kMatSky, kTexNightSky);
+  // only reaches the objects drawn after it. The dome's rim lies well below the ground, so that
+  // the sky also fills the view under the horizon.
+  SceneObject dome =
+      Object(kObjDome, {0, kGroundY + 640, 0}, {1400, 1400, 1400}, kMatSky, kTexNightSky);
   dome.normalMode = 1;  // no normals and no culling: lit by its ambient colour, seen from inside
   dome.repeatU = 2;
   Add(s, dome, {{kModGlRotateX, 0, 0, 0, 0, -kQuarterTurn}});  // the pole up
@@ -106,7 +108,7 @@ void BuildValley(Scene& s, DemoObjects& named) {
 
   // The valley: heights from the terrain material's map, coloured by height.
   SceneObject land =
-      Object(kObjLandscape, {0, kGroundY, 0}, {640, 640, 64}, kMatTerrain, kTexTerrainColour);
+      Object(kObjLandscape, {0, kGroundY, 0}, {1024, 1024, 64}, kMatTerrain, kTexTerrainColour);
   land.gridColumns = land.gridRows = 64;
   Add(s, land);
 
@@ -116,19 +118,19 @@ void BuildValley(Scene& s, DemoObjects& named) {
   dais.gridRows = 4;  // the closed ends are shallow cones over the first and last row
   Add(s, dais, {{kModGlRotateX, 0, 0, 0, 0, -kQuarterTurn}, {kModFrontMappingXz, 0, 0, 0, 37, 37}});
 
-  // A ring of eight marble pillars: one pillar and seven clones on a circle through it, with a
-  // marble ring resting on them.
-  const int pillar =
-      Add(s, Object(kObjCylinder, {-256, kGroundY - 80, 0}, {16, 16, 80}, kMatMarble, kTexMarble),
-          {{kModGlRotateX, 0, 0, 0, 0, -kQuarterTurn}});
-  s.objects[pillar].gridColumns = 16;
-  s.objects[pillar].gridRows = 16;
-  s.objects[pillar].repeatV = 2;
-  AddClones(s, pillar, kCloneRotateXz, 7, 256);
+  // A ring of six marble pillars: one pillar and five clones on a circle through it, with a
+  // thin marble ring resting on them.
+  SceneObject pillar =
+      Object(kObjCylinder, {-288, kGroundY - 80, 0}, {16, 16, 80}, kMatMarble, kTexMarble);
+  pillar.gridColumns = 16;
+  pillar.gridRows = 16;
+  pillar.repeatV = 2;
+  const int pillarSource = Add(s, pillar, {{kModGlRotateX, 0, 0, 0, 0, -kQuarterTurn}});
+  AddClones(s, pillarSource, kCloneRotateXz, 5, 288);  // none straight in front
   SceneObject lintel =
-      Object(kObjTorus, {0, kGroundY - 164, 0}, {6, 6, 256}, kMatMarble, kTexMarble);
+      Object(kObjTorus, {0, kGroundY - 164, 0}, {3, 3, 288}, kMatMarble, kTexMarble);
   lintel.gridColumns = 12;
-  lintel.gridRows = 48;
+  lintel.gridRows = 64;
   lintel.repeatU = 8;
   Add(s, lintel, {{kModGlRotateZ, 0, 0, 0, 0, kQuarterTurn}});
 
@@ -147,8 +149,7 @@ void BuildValley(Scene& s, DemoObjects& named) {
 
   // A control group: a marker in the portal turns three objects around it. They are glCS
   // followers, so their positions are relative to the marker.
-  const int marker = Add(s, Object(kObjMarker, portal, {16, 16, 16}, kMatPlain, 0), kSpinY);
-  named.marker = marker;
+  named.marker = Add(s, Object(kObjMarker, portal, {16, 16, 16}, kMatPlain, 0), kSpinY);
   struct Follower {
     ObjectType type;
     Vec offset;
@@ -156,13 +157,13 @@ void BuildValley(Scene& s, DemoObjects& named) {
   };
   const Follower followers[] = {
       {kObjCube, {96, 0, 0}, kMatChrome, kTexMetal},
-      {kObjLandscapeOnCubePlus, {-48, 0, 83}, kMatMoon, kTexRock},
+      {kObjLandscapeOnCubePlus, {-48, 0, 83}, kMatCratered, kTexRock},
       {kObjSphere, {-48, 0, -83}, kMatGold, kTexFractal},
   };
   for (const Follower& f : followers) {
     SceneObject o = Object(f.type, f.offset, {14, 14, 14}, f.material, f.texture);
     o.gridColumns = o.gridRows = 16;
-    o.ctrlObject = uint8_t(marker);
+    o.ctrlObject = uint8_t(named.marker);
     o.ctrlMode = 2;  // glCS
     Add(s, o, {{kModTwistY, 0, 0, 0, 24, 20}});
   }
@@ -206,44 +207,56 @@ void BuildValley(Scene& s, DemoObjects& named) {
        {kModEmpty, 0, 0, 176, 256},
        {kModGlRotateY, 0, 0, 0, 0, kQuarterTurn}});
 
-  // A brick tower on the left hillside, closed at the top.
+  // A brick tower on the hillside at the left, its top closed in a cone.
   SceneObject tower =
-      Object(kObjTank, {448, kGroundY - 120, -256}, {40, 40, 120}, kMatBrick, kTexBricks);
+      Object(kObjTank, {576, kGroundY - 140, -320}, {40, 40, 140}, kMatBrick, kTexBricks);
   tower.gridColumns = 24;
   tower.gridRows = 6;
   tower.repeatU = 4;
   tower.repeatV = 3;
   Add(s, tower, {{kModGlRotateX, 0, 0, 0, 0, -kQuarterTurn}});
 
-  // A glass case on the right, drawn with the alpha channel of its texture.
-  SceneObject glass =
-      Object(kObjCube, {-192, kGroundY - 28, 128}, {28, 28, 28}, kMatGlass, kTexGlass);
+  // A glass case on the right, drawn with the alpha channel of its texture, and a gold nugget
+  // turning inside it.
+  const Vec caseCentre = {-224, kGroundY - 36, 144};
+  SceneObject nugget =
+      Object(kObjLandscapeOnCubeMinus, caseCentre, {14, 14, 14}, kMatGold, kTexMetal);
+  nugget.gridColumns = nugget.gridRows = 8;
+  Add(s, nugget, kSpinY);
+  SceneObject glass = Object(kObjCube, caseCentre, {34, 34, 34}, kMatGlass, kTexGlass);
   glass.gridColumns = glass.gridRows = 2;
   glass.blend = 6;  // "alpha-channel"
   Add(s, glass);
 
-  // Ferns scattered over the middle: one sprite and eight random clones, alpha-blended.
-  SceneObject fern = Object(kObjSprite, {0, kGroundY - 20, 200}, {22, 22, 22}, kMatFern, kTexFern);
+  // Ferns scattered in front: one sprite and six random clones, alpha-blended.
+  SceneObject fern = Object(kObjSprite, {0, kGroundY - 36, 176}, {36, 36, 36}, kMatFern, kTexFern);
   fern.gridColumns = fern.gridRows = 2;
   fern.blend = 6;
   const int fernSource = Add(s, fern);
-  AddClones(s, fernSource, kCloneRandXz, 8, 5, 7);
+  AddClones(s, fernSource, kCloneRandXz, 6, 6, 7);
 
-  // A cratered little moon in the sky, turning, faceted by flat shading.
+  // A cratered little planet in the sky, turning, faceted by flat shading, with a ring that
+  // follows it wherever the timeline takes it (a glCS follower, placed relative to it).
   Add(s, Instruction(kObjSetShadeMode, {1, 0, 0}));  // flat
-  SceneObject moon =
-      Object(kObjLandscapeOnSphere, {320, -420, -640}, {56, 56, 56}, kMatMoon, kTexRock);
-  named.moon = Add(s, moon, kSpinY);
+  SceneObject planet =
+      Object(kObjLandscapeOnSphere, {320, -420, -640}, {56, 56, 56}, kMatCratered, kTexRock);
+  named.planet = Add(s, planet, kSpinY);
   Add(s, Instruction(kObjSetShadeMode, {2, 0, 0}));  // Gouraud again
+  SceneObject planetRing = Object(kObjTorus, {}, {2, 20, 96}, kMatGold, kTexMetal);
+  planetRing.gridColumns = 8;
+  planetRing.gridRows = 48;
+  planetRing.ctrlObject = uint8_t(named.planet);
+  planetRing.ctrlMode = 2;
+  Add(s, planetRing, {{kModGlRotateZ, 0, 0, 0, 0, 56}, {kModGlRotateX, 0, 0, 0, 0, 12}});
 
-  // The path the timeline sends the moon along.
-  named.moonPath = Add(s, Instruction(kObjSpline),
-                       {{kModEmpty, 640, -320, -640},
-                        {kModEmpty, 320, -420, -640},
-                        {kModEmpty, -64, -480, -700},
-                        {kModEmpty, -448, -400, -640},
-                        {kModEmpty, -704, -300, -560},
-                        {kModEmpty, -900, -200, -480}});
+  // The path the timeline sends the planet along.
+  named.planetPath = Add(s, Instruction(kObjSpline),
+                         {{kModEmpty, 640, -320, -640},
+                          {kModEmpty, 320, -420, -640},
+                          {kModEmpty, -64, -480, -700},
+                          {kModEmpty, -448, -400, -640},
+                          {kModEmpty, -704, -300, -560},
+                          {kModEmpty, -900, -200, -480}});
 
   // The lamp's flare: a sprite whose texture the "calc texture" object animates while texture
   // animation runs.
@@ -253,8 +266,9 @@ void BuildValley(Scene& s, DemoObjects& named) {
   Add(s, flare);
   Add(s, Instruction(kObjCalcTexture, {}, {}, 0, kTexPulse));
 
-  // Darker corners over the whole view.
-  SceneObject vignette = Object(kObjPostprocessor, {}, {64, 64, 64}, kMatGlow, kTexVignette);
+  // Darker corners: a postprocessor of 4 x 3 world units spans the whole view at the depth of
+  // the camera's centre.
+  SceneObject vignette = Object(kObjPostprocessor, {}, {256, 192, 64}, kMatGlow, kTexVignette);
   vignette.gridColumns = vignette.gridRows = 2;
   vignette.blend = 6;
   Add(s, vignette);
@@ -269,19 +283,26 @@ void BuildTitle(Scene& s, Scene& overlay) {
   overlay.objectCount = 0;
   Add(overlay, Instruction(kObjZbufCleaner));
   Add(overlay, Object(kObjSun, {256, -256, 512}, {64, 64, 64}, kMatSunlight, 0));
-  // Point sampling keeps the letters' pixels crisp; linear filtering again afterwards.
-  Add(overlay, Instruction(kObjSetTexFilter, {1, 1, 1}));
+  SceneObject ring =
+      Object(kObjLandscapeOnTorus, {0, 16, -96}, {12, 12, 128}, kMatGold, kTexFractal);
+  ring.gridColumns = 16;
+  ring.gridRows = 64;
+  ring.repeatU = 8;
+  Add(overlay, ring, {{kModGlRotateY, 0, 0, 0, 0, kQuarterTurn}, {kModGlRotateX, 0, 0, 0, 0, 40}});
+  // The title is added to the picture in the blended pass; point sampling keeps its letters'
+  // pixels crisp, linear filtering comes back after it. The filter switches carry the title's
+  // blend value so that they act in the same pass.
+  SceneObject pointFilter = Instruction(kObjSetTexFilter, {1, 1, 1});
+  pointFilter.blend = 1;
+  Add(overlay, pointFilter);
   SceneObject title = Object(kObjFlat, {0, 0, 0}, {160, 160, 160}, kMatGlow, kTexTitle);
   title.gridColumns = title.gridRows = 2;
   title.blend = 1;
   title.normalMode = 3;
-  Add(overlay, title);
-  Add(overlay, Instruction(kObjSetTexFilter, {2, 2, 2}));
-  SceneObject knot =
-      Object(kObjLandscapeOnTorus, {0, 96, -64}, {16, 16, 40}, kMatGold, kTexFractal);
-  knot.gridColumns = 16;
-  knot.gridRows = 48;
-  Add(overlay, knot, {{kModGlRotateX, 0, 0, 0, 0, 20}, {kModTwistZ, 0, 0, 0, 64, 40}});
+  Add(overlay, title, {{kModGlFlipY}});  // the picture's bottom row at the bottom
+  SceneObject linearFilter = Instruction(kObjSetTexFilter, {2, 2, 2});
+  linearFilter.blend = 1;
+  Add(overlay, linearFilter);
 }
 
 // Poses the timeline slides objects to; never drawn.

@@ -60,22 +60,23 @@ void BuildTimeline(ProjectState& state, const DemoObjects& o) {
   TrackStore& t = state.tracks;
   t.style = 1;
   constexpr int kSplineOfTour = 0;
-  constexpr int kSplineOfMoon = 1;
+  constexpr int kSplineOfPlanet = 1;
   AddEntry(t, 0, "title card", {Command(kSetScn, {kSceneTitle}), Command(kSetCam, {kCamTitle})});
   AddEntry(t, 4000, "into the valley, the portal closed",
            {Command(kSetScn, {kSceneValley}), Command(kSetCam, {kCamTourFirst}),
-            Command(kSldObj, {kSceneValley, o.vortex, kScenePoses, o.portalClosed, 1}),
+            // A slide of one millisecond puts the vortex into its closed pose at once.
+            Command(kSldObj, {kSceneValley, o.vortex, kScenePoses, o.portalClosed, 1}, 1),
             Command(kGetSplCam, {kCamTourFirst, kCamTourLast, kSplineOfTour}),
             Command(kSplineCam, {kSplineOfTour, 0, 0}, 10000)});
   AddEntry(t, 5000, "the portal opens",
            {Command(kSldObj, {kSceneValley, o.vortex, kScenePoses, o.portalOpen, 0}, 2500)});
   AddEntry(t, 6000, "the pillars turn to gold",
            {Command(kSldMat, {kMatMarble, kMatGold, 1}, 3000)});
-  AddEntry(t, 8000, "the moon sets out",
-           {Command(kGetSplObj, {kSplineOfMoon, kSceneValley, o.moonPath}),
-            Command(kSplineObj, {kSceneValley, o.moon, kSplineOfMoon}, 12000)});
-  AddEntry(t, 14000, "follow the moon",
-           {Command(kCamCap, {kSceneValley, o.marker, kSceneValley, o.moon})});
+  AddEntry(t, 8000, "the planet sets out",
+           {Command(kGetSplObj, {kSplineOfPlanet, kSceneValley, o.planetPath}),
+            Command(kSplineObj, {kSceneValley, o.planet, kSplineOfPlanet}, 12000)});
+  AddEntry(t, 14000, "follow the planet",
+           {Command(kCamCap, {kSceneValley, o.marker, kSceneValley, o.planet})});
   AddEntry(t, 18000, "back to the start view",
            {Command(kSldCam, {kCamTourLast, kCamStart, 0, 0}, 3000)});
 

@@ -12,6 +12,7 @@
 #include "platform/zeroed_buffer.h"
 #include "render/camera_types.h"
 #include "render/render_settings.h"
+#include "render/view_interaction.h"
 #include "scene/mesh_types.h"
 #include "scene/scene_types.h"
 #include "sound/sample_types.h"
@@ -49,6 +50,7 @@ struct ProjectState {
   CameraStore cameras;
   RenderSettings render;
   EffectStore effects;
+  ViewInteraction view;
   TrackStore tracks;
   SampleStore samples;
   FontState font;

@@ -8,5 +8,6 @@ namespace quob::cli {
 extern const CommandGroup kTextureGroup;
 extern const CommandGroup kPackGroup;
 extern const CommandGroup kSampleGroup;
+extern const CommandGroup kSceneGroup;
 
 }  // namespace quob::cli

@@ -13,6 +13,7 @@ const CommandGroup* const kGroups[] = {
     &kTextureGroup,
     &kPackGroup,
     &kSampleGroup,
+    &kSceneGroup,
 };
 
 void PrintHelp() {

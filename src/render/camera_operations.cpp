@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "render/dragging.h"
 #include "scene/point3.h"
 
 namespace quob {
@@ -35,8 +36,7 @@ void FinishSlide(ProjectState& state) {
   state.cameras.current = state.cameras.stored[size_t(state.cameras.currentSlot)];
   state.flags.cameraSlideActive = 0;
   SetCameraTitle(state);
-  // The 3D view's drag anchors follow the new camera: RefreshDragAnchors belongs here once the
-  // picking and dragging code exists.
+  RefreshDragAnchors(state);
 }
 
 // A slot index the operations can use: a damaged value (from a timeline command, say) is
@@ -130,8 +130,7 @@ void ApplyAnglePreset(ProjectState& state, int degrees) {
   c.dirX = c.centerX + 100 * std::sin(a);
   c.dirY = c.centerY + 0;
   c.dirZ = c.centerZ + 100 * std::cos(a);
-  // The horizontal and depth values of the 3D view's drag anchors are recomputed for the new
-  // angle by the picking and dragging code (RefreshDragAnchors), which does not exist yet.
+  TurnDragAnchors(state);
   state.services.frontend->SetWindowTitle(Window::kView3d,
                                           "3d view | angle xz: " + std::to_string(degrees));
 }

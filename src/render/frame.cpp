@@ -3,6 +3,10 @@
 #include <cstdio>
 
 #include "platform/gfx/fixed_matrices.h"
+#include "render/camera_transform.h"
+#include "render/capture.h"
+#include "render/lights.h"
+#include "render/scene_renderer.h"
 
 namespace quob {
 
@@ -11,24 +15,48 @@ namespace {
 constexpr uint32_t kBlack = 0xFF000000;
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 
-// White text with a black outline: four black copies around the white one.
+// Steps of the frame from the projection to the samplers: the states every scene pass starts
+// from, the clears, and the scene begun.
+void BeginFrameDrawing(ProjectState& state, gfx::Device& device) {
+  const RenderSettings& r = state.render;
+  device.SetTransform(gfx::TransformType::kProjection,
+                      r.orthographic ? gfx::kOrthographicProjection : gfx::kPerspectiveProjection);
+  device.SetRenderState(gfx::RenderState::kFillMode,
+                        r.wireframe ? gfx::kFillWireframe : gfx::kFillSolid);
+  device.SetRenderState(gfx::RenderState::kZEnable, 1);
+  device.SetRenderState(gfx::RenderState::kZWriteEnable, 1);
+  device.Clear(gfx::kClearTarget | gfx::kClearZBuffer, kFrameClearColor, 1.0f);
+  device.SetRenderState(gfx::RenderState::kShadeMode, gfx::kShadeGouraud);
+  device.BeginScene();
+  for (int sampler = 0; sampler < 3; ++sampler) {
+    device.SetSamplerState(sampler, gfx::SamplerState::kMagFilter, gfx::kFilterLinear);
+    device.SetSamplerState(sampler, gfx::SamplerState::kMinFilter, gfx::kFilterLinear);
+  }
+}
+
+// The camera turn and the lights of a scene pass.
+void BeginScenePass(ProjectState& state, gfx::Device& device) {
+  ComputeCameraRotation(state);
+  SetUpLights(state, device);
+}
+
+}  // namespace
+
 void DrawFramesPerSecond(ProjectState& state, gfx::Device& device) {
   const std::array<char, 16> text = CountFrame(state.render, state.services.clock->NowMs());
   const std::string_view s(text.data());
+  // White text with a black outline: four black copies around the white one.
   const gfx::Rect outline[] = {{3, 3, 400, 50}, {7, 7, 400, 50}, {3, 7, 400, 50}, {7, 3, 400, 50}};
   for (const gfx::Rect& r : outline) device.DrawText(s, r, kBlack);
   device.DrawText(s, {5, 5, 398, 48}, kWhite);
 }
 
-// Turns CurrentCamera to look from its centre along (dx, dy, dz) with no roll.
 void LookAlong(CameraSlot& camera, double dx, double dy, double dz) {
   camera.dirX = camera.centerX + dx;
   camera.dirY = camera.centerY + dy;
   camera.dirZ = camera.centerZ + dz;
   camera.roll = 0;
 }
-
-}  // namespace
 
 RenderScenePassList BuildRenderScenePasses(const ProjectState& state) {
   RenderScenePassList list;
@@ -75,26 +103,13 @@ void PrepareDevice(ProjectState& state, gfx::Device& device) {
 
 void RenderFrame(ProjectState& state, gfx::Device& device) {
   RenderSettings& r = state.render;
+  ++r.framesBegun;
   device.SetRenderState(gfx::RenderState::kFogEnable, 0);
-
-  // The timeline player's step runs here while the timeline plays.
+  if (r.timelinePlaying && r.timelineStep) r.timelineStep(state);
 
   const RenderScenePassList passes = BuildRenderScenePasses(state);
   AdvanceFrameClocks(state, state.services.clock->NowMs());
-
-  device.SetTransform(gfx::TransformType::kProjection,
-                      r.orthographic ? gfx::kOrthographicProjection : gfx::kPerspectiveProjection);
-  device.SetRenderState(gfx::RenderState::kFillMode,
-                        r.wireframe ? gfx::kFillWireframe : gfx::kFillSolid);
-  device.SetRenderState(gfx::RenderState::kZEnable, 1);
-  device.SetRenderState(gfx::RenderState::kZWriteEnable, 1);
-  device.Clear(gfx::kClearTarget | gfx::kClearZBuffer, kFrameClearColor, 1.0f);
-  device.SetRenderState(gfx::RenderState::kShadeMode, gfx::kShadeGouraud);
-  device.BeginScene();
-  for (int sampler = 0; sampler < 3; ++sampler) {
-    device.SetSamplerState(sampler, gfx::SamplerState::kMagFilter, gfx::kFilterLinear);
-    device.SetSamplerState(sampler, gfx::SamplerState::kMinFilter, gfx::kFilterLinear);
-  }
+  BeginFrameDrawing(state, device);
 
   // Scene passes: the current scene with CurrentCamera, or one pass per "render scene" object
   // with the scene and stored camera it names, all into the same target and depth buffer.
@@ -106,7 +121,8 @@ void RenderFrame(ProjectState& state, gfx::Device& device) {
     if (passes.count > 0) scenes.currentScene = uint8_t(passes.passes[size_t(i)].scene);
     cameras.stored[kFrameSaveCamera] = cameras.current;
     if (passes.count > 0) cameras.current = cameras.stored[size_t(passes.passes[size_t(i)].camera)];
-    // The scene renderer draws the current scene here: camera rotation, lights, objects.
+    BeginScenePass(state, device);
+    DrawScene(state, device);
     cameras.current = cameras.stored[kFrameSaveCamera];
   }
   scenes.currentScene = rememberedScene;
@@ -114,6 +130,14 @@ void RenderFrame(ProjectState& state, gfx::Device& device) {
   if (!r.presentationMode) DrawFramesPerSecond(state, device);
   device.EndScene();
   device.Present();
+  if (state.flags.captureActive) CaptureBackBuffer(state, device);
+}
+
+void ResumeScenePass(ProjectState& state, gfx::Device& device, const gfx::Viewport& viewport) {
+  device.SetViewport(viewport);
+  BeginFrameDrawing(state, device);
+  device.SetTransform(gfx::TransformType::kWorld, gfx::kIdentity);
+  BeginScenePass(state, device);
 }
 
 std::array<QuadViewFrame, 4> QuadViewFrames() {

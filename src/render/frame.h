@@ -22,9 +22,15 @@ void PrepareDevice(ProjectState& state, gfx::Device& device);
 // in four viewports (front, top, side, and the upview of the front direction).
 void Redraw(ProjectState& state, gfx::Device& device);
 
-// One complete frame into the current viewport: fog off, projection, fill and depth states,
-// clears, the scene passes, the frames-per-second text, present.
+// One complete frame into the current viewport: fog off, the timeline step while the timeline
+// plays, projection, fill and depth states, clears, the scene passes, the frames-per-second
+// text, present, and the capture into CaptureBuffer while CaptureActive.
 void RenderFrame(ProjectState& state, gfx::Device& device);
+
+// Work inside a scene pass that drew a frame of its own (a texture program rendering a scene)
+// has ended that frame's scene and left its picture in the back buffer: the pass starts its
+// picture again in `viewport`, with the frame's states, the camera turn and the lights.
+void ResumeScenePass(ProjectState& state, gfx::Device& device, const gfx::Viewport& viewport);
 
 // One of QuadView's four frames: where it draws, and how it turns CurrentCamera first (to look
 // from its centre along a direction, with no roll) and which view mode it forces.
@@ -55,6 +61,13 @@ void AdvanceFrameClocks(ProjectState& state, uint32_t nowMs);
 // The frames-per-second counter for one more frame at tick `nowMs`; the text to show,
 // "FPS:%4d".
 std::array<char, 16> CountFrame(RenderSettings& render, uint32_t nowMs);
+
+// Counts the frame and draws the frames-per-second text ("FPS:%4d", white with a black
+// outline) in the top-left corner of the viewport.
+void DrawFramesPerSecond(ProjectState& state, gfx::Device& device);
+
+// Turns a camera to look from its centre along (dx, dy, dz), with no roll.
+void LookAlong(CameraSlot& camera, double dx, double dy, double dz);
 
 // The back buffer's grey.
 constexpr uint32_t kFrameClearColor = 0x787878;

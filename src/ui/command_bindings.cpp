@@ -22,6 +22,7 @@ void BindMenuCommands(MainWindow& main, ProjectState& state) {
   main.Bind(kCmdMergePacks, [s, m] { MergePacksCommand(*s, m->effectLoader()); });
   main.Bind(kCmdStatistics, [s] { StatisticsCommand(*s); });
   main.Bind(kCmdMakeHeader, [s] { MakeHeaderCommand(*s); });
+  main.Bind(kCmdReloadShaders, [s, m] { m->effectLoader().ReloadEffects(*s); });
   for (int entry = 1; entry <= kRecentPackCount; ++entry) {
     main.Bind(kCmdRecentPack1 + entry - 1,
               [s, m, entry] { OpenRecentPackCommand(*s, m->effectLoader(), entry); });

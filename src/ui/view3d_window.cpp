@@ -5,6 +5,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
 #include <cstdio>
@@ -12,6 +14,8 @@
 
 #include "app/command_ids.h"
 #include "render/device_textures_adapter.h"
+#include "render/dragging.h"
+#include "render/effect_loading.h"
 #include "render/frame.h"
 #include "texture/upload.h"
 #include "ui/main_window.h"
@@ -45,6 +49,9 @@ View3dWindow::~View3dWindow() {
   // The device's GL objects belong to this window's context.
   if (device_) {
     state_.services.deviceTextures = Services().deviceTextures;
+    state_.mesh.pictures = nullptr;
+    main_.SetEffectLoader(nullptr);
+    effectLoader_.reset();
     deviceTextures_.reset();
     makeCurrent();
     device_.reset();
@@ -96,6 +103,11 @@ void View3dWindow::initializeGL() {
   deviceTextures_ = std::make_unique<DeviceTexturesAdapter>(
       *device_, [this] { EnterContext(); }, [this] { LeaveContext(); });
   state_.services.deviceTextures = deviceTextures_.get();
+  state_.mesh.pictures = deviceTextures_.get();
+  // Pack loads and "Reload shaders" load the effect files onto this device.
+  effectLoader_ = std::make_unique<DeviceEffectLoader>(
+      *device_, [this] { EnterContext(); }, [this] { LeaveContext(); });
+  main_.SetEffectLoader(effectLoader_.get());
 }
 
 void View3dWindow::RedrawNow() {
@@ -130,6 +142,31 @@ void View3dWindow::moveEvent(QMoveEvent* event) {
   if (!device_) return;
   RedrawNow();
   UpdateTextureView(state_);
+}
+
+void View3dWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) state_.view.pickKey = 1;
+  QOpenGLWidget::keyPressEvent(event);
+}
+
+void View3dWindow::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) state_.view.pickKey = 0;
+  QOpenGLWidget::keyReleaseEvent(event);
+}
+
+void View3dWindow::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !device_) return QOpenGLWidget::mousePressEvent(event);
+  const QPoint p = event->position().toPoint();
+  EnterContext();
+  LeftButtonDown(state_, *device_, p.x(), p.y(), width(), height(), false);
+  LeaveContext();
+  update();
+}
+
+void View3dWindow::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QOpenGLWidget::mouseReleaseEvent(event);
+  const QPoint p = event->position().toPoint();
+  LeftButtonUp(state_, p.x(), p.y());
 }
 
 void View3dWindow::closeEvent(QCloseEvent* event) {

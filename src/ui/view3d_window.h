@@ -11,12 +11,15 @@ namespace quob {
 namespace gfx {
 class OpenGlDevice;
 }
+class DeviceEffectLoader;
 class DeviceTexturesAdapter;
 class MainWindow;
 
 // The 3D view: owns the graphics device, whose 800 x 600 back buffer it shows scaled into the
-// window. The window keeps the back buffer's aspect when resized; its close box hides it
-// through the main window's Windows menu.
+// window, and through it serves the slots' device textures, the landscape heights and the pack
+// loads' effect files. The window keeps the back buffer's aspect when resized; its close box
+// hides it through the main window's Windows menu. A left click with Space held picks the
+// object under the pointer.
 class View3dWindow : public QOpenGLWidget {
   Q_OBJECT
 
@@ -44,12 +47,17 @@ class View3dWindow : public QOpenGLWidget {
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   ProjectState& state_;
   MainWindow& main_;
   std::unique_ptr<gfx::OpenGlDevice> device_;
   std::unique_ptr<DeviceTexturesAdapter> deviceTextures_;
+  std::unique_ptr<DeviceEffectLoader> effectLoader_;
   int contextDepth_ = 0;
   bool triedDevice_ = false;
   bool keepingAspect_ = false;

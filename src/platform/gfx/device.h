@@ -62,6 +62,11 @@ class Device {
   // Triangle lists, line lists and line strips of primitiveCount primitives.
   virtual bool Draw(PrimitiveType type, int primitiveCount, const MeshVertex* vertices) = 0;
   virtual bool Draw(PrimitiveType type, int primitiveCount, const PositionVertex* vertices) = 0;
+  // A triangle list given as its distinct vertices and three indices per triangle (Direct3D's
+  // DrawIndexedPrimitiveUP): the pixels of the list of the vertices the indices name. Refused
+  // when an index names no vertex.
+  virtual bool DrawIndexed(int triangleCount, const MeshVertex* vertices, int vertexCount,
+                           const uint32_t* indices) = 0;
 
   // --- Back buffer -----------------------------------------------------------------------------
   // The pixels of `area` (within the back buffer): rows from the top, 4 bytes each blue, green,

@@ -274,6 +274,18 @@ bool IsBackBufferArea(const Rect& r) {
          r.bottom <= kBackBufferHeight && r.left < r.right && r.top < r.bottom;
 }
 
+bool IsIndexedTriangleList(int triangleCount, const void* vertices, int vertexCount,
+                           const uint32_t* indices) {
+  if (triangleCount < 0 || triangleCount > kMaxPrimitiveCount) return false;
+  if (vertexCount < 0 || vertexCount > 3 * kMaxPrimitiveCount) return false;
+  if (triangleCount == 0) return true;
+  if (!vertices || !indices) return false;
+  for (size_t k = 0; k < size_t(triangleCount) * 3; ++k) {
+    if (indices[k] >= uint32_t(vertexCount)) return false;
+  }
+  return true;
+}
+
 int VertexCount(PrimitiveType type, int primitiveCount) {
   if (primitiveCount < 0 || primitiveCount > kMaxPrimitiveCount) return -1;
   switch (type) {

@@ -88,6 +88,11 @@ constexpr int kMaxPrimitiveCount = 1 << 22;
 // True for a non-empty rectangle inside the back buffer.
 bool IsBackBufferArea(const Rect& r);
 
+// True for an indexed triangle list the devices draw: counts in range, every index below
+// vertexCount.
+bool IsIndexedTriangleList(int triangleCount, const void* vertices, int vertexCount,
+                           const uint32_t* indices);
+
 // Number of vertices a draw of `primitiveCount` primitives reads; -1 for a bad count or type.
 int VertexCount(PrimitiveType type, int primitiveCount);
 

@@ -18,10 +18,13 @@ const void* Offset(size_t bytes) {
 }  // namespace
 
 void GlVertexStream::Init(size_t bytes) {
-  glGenBuffers(1, &buffer_);
-  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  capacity_ = bytes;
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_), nullptr, GL_STREAM_DRAW);
+  const auto make = [](Stream& s, GLenum target, size_t capacity) {
+    glGenBuffers(1, &s.buffer);
+    glBindBuffer(target, s.buffer);
+    s.capacity = capacity;
+    glBufferData(target, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
+  };
+  make(vertices_, GL_ARRAY_BUFFER, bytes);
 
   glGenVertexArrays(1, &meshVao_);
   glBindVertexArray(meshVao_);
@@ -39,6 +42,8 @@ void GlVertexStream::Init(size_t bytes) {
   glEnableVertexAttribArray(kAttribTexCoord);
   glVertexAttribPointer(kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
                         Offset(offsetof(MeshVertex, u)));
+  // The index stream belongs to the mesh vertex array (element bindings are vertex-array state).
+  make(indices_, GL_ELEMENT_ARRAY_BUFFER, bytes / 4);
 
   glGenVertexArrays(1, &positionVao_);
   glBindVertexArray(positionVao_);
@@ -48,30 +53,43 @@ void GlVertexStream::Init(size_t bytes) {
 }
 
 GlVertexStream::~GlVertexStream() {
-  if (buffer_) glDeleteBuffers(1, &buffer_);
+  const GLuint buffers[] = {vertices_.buffer, indices_.buffer};
+  glDeleteBuffers(2, buffers);
   const GLuint vaos[] = {meshVao_, positionVao_};
   glDeleteVertexArrays(2, vaos);
 }
 
-GLint GlVertexStream::Upload(const void* vertices, size_t count, bool mesh) {
-  const size_t stride = mesh ? sizeof(MeshVertex) : sizeof(PositionVertex);
-  const size_t bytes = count * stride;
-  size_t offset = (offset_ + stride - 1) / stride * stride;
-  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  if (offset + bytes > capacity_) {
-    capacity_ = std::max(capacity_, bytes);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_), nullptr, GL_STREAM_DRAW);
+GLintptr GlVertexStream::Append(Stream& s, GLenum target, const void* data, size_t bytes,
+                                size_t align) {
+  size_t offset = (s.offset + align - 1) / align * align;
+  glBindBuffer(target, s.buffer);
+  if (offset + bytes > s.capacity) {
+    s.capacity = std::max(s.capacity, bytes);
+    glBufferData(target, GLsizeiptr(s.capacity), nullptr, GL_STREAM_DRAW);
     offset = 0;
   }
   void* dst =
-      glMapBufferRange(GL_ARRAY_BUFFER, GLintptr(offset), GLsizeiptr(bytes),
+      glMapBufferRange(target, GLintptr(offset), GLsizeiptr(bytes),
                        GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
   if (!dst) return -1;
-  std::memcpy(dst, vertices, bytes);
-  glUnmapBuffer(GL_ARRAY_BUFFER);
-  offset_ = offset + bytes;
+  std::memcpy(dst, data, bytes);
+  glUnmapBuffer(target);
+  s.offset = offset + bytes;
+  return GLintptr(offset);
+}
+
+GLint GlVertexStream::Upload(const void* vertices, size_t count, bool mesh) {
+  const size_t stride = mesh ? sizeof(MeshVertex) : sizeof(PositionVertex);
+  const GLintptr offset = Append(vertices_, GL_ARRAY_BUFFER, vertices, count * stride, stride);
+  if (offset < 0) return -1;
   glBindVertexArray(mesh ? meshVao_ : positionVao_);
-  return GLint(offset / stride);
+  return GLint(size_t(offset) / stride);
+}
+
+GLintptr GlVertexStream::UploadIndices(const uint32_t* indices, size_t count) {
+  glBindVertexArray(meshVao_);
+  return Append(indices_, GL_ELEMENT_ARRAY_BUFFER, indices, count * sizeof(uint32_t),
+                sizeof(uint32_t));
 }
 
 }  // namespace quob::gfx

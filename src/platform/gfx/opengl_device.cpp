@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/gfx/back_faces.h"
 #include "platform/gfx/effect_format.h"
 #include "platform/gfx/gl_program.h"
 #include "platform/gfx/shader_sources.h"
+#include "platform/view_volume.h"
 
 namespace quob::gfx {
 
@@ -13,6 +15,9 @@ namespace {
 
 // Room for the vertices of a frame of ordinary scenes before the buffer is renewed.
 constexpr size_t kVertexStreamBytes = size_t{16} << 20;
+
+// Triangles submitted between two hand-overs to the rasterizer.
+constexpr int kTrianglesPerFlush = 8000;
 
 GLenum GlBlendFactor(uint32_t blend) {
   switch (blend) {
@@ -291,6 +296,7 @@ void OpenGlDevice::EndScene() {
 
 void OpenGlDevice::Present() {
   glFlush();
+  trianglesSinceFlush_ = 0;
   ++presentedFrames_;
   if (presentHandler_) presentHandler_();
 }
@@ -388,12 +394,7 @@ bool OpenGlDevice::Draw(PrimitiveType type, int primitiveCount, const PositionVe
   return DrawVertices(type, primitiveCount, vertices, false);
 }
 
-bool OpenGlDevice::DrawVertices(PrimitiveType type, int primitiveCount, const void* vertices,
-                                bool mesh) {
-  const int count = VertexCount(type, primitiveCount);
-  if (count < 0 || !inScene_) return false;
-  if (count == 0) return true;
-  if (!vertices) return false;
+void OpenGlDevice::PrepareDraw(bool mesh) {
   ApplyRasterState();
   BindStageTextures();
   if (effects_.activePass() >= 0) {
@@ -420,6 +421,31 @@ bool OpenGlDevice::DrawVertices(PrimitiveType type, int primitiveCount, const vo
       blockValid_ = true;
     }
   }
+}
+
+bool OpenGlDevice::InvisibleMesh(const MeshVertex* vertices, int count) const {
+  // A fixed-function draw wholly beyond one side of the view volume gives no pixel (an
+  // effect's own vertex stage may put its vertices anywhere).
+  return effects_.activePass() < 0 &&
+         OutsideViewVolume(Multiply(state_.world, state_.view), state_.projection, vertices, count);
+}
+
+bool OpenGlDevice::DrawVertices(PrimitiveType type, int primitiveCount, const void* vertices,
+                                bool mesh) {
+  const int count = VertexCount(type, primitiveCount);
+  if (count < 0 || !inScene_) return false;
+  if (count == 0) return true;
+  if (!vertices) return false;
+  if (mesh && type == PrimitiveType::kTriangleList) {
+    const auto* list = static_cast<const MeshVertex*>(vertices);
+    if (InvisibleMesh(list, count)) return true;
+    // Each distinct vertex of the list is transformed once; the meshes repeat every grid point
+    // in six triangles.
+    shared_.Build(list, count);
+    return DrawSharedTriangles(primitiveCount, shared_.distinct().data(), shared_.distinct().size(),
+                               shared_.indices().data());
+  }
+  PrepareDraw(mesh);
   const GLint first = vertices_.Upload(vertices, size_t(count), mesh);
   if (first < 0) return false;
   if (!mesh) {
@@ -431,6 +457,45 @@ bool OpenGlDevice::DrawVertices(PrimitiveType type, int primitiveCount, const vo
   glDrawArrays(GlPrimitive(type), first, count);
   glBindVertexArray(0);
   CheckGlErrors("Draw");
+  return true;
+}
+
+bool OpenGlDevice::DrawIndexed(int triangleCount, const MeshVertex* vertices, int vertexCount,
+                               const uint32_t* indices) {
+  if (!inScene_ || !IsIndexedTriangleList(triangleCount, vertices, vertexCount, indices)) {
+    return false;
+  }
+  if (triangleCount == 0 || InvisibleMesh(vertices, vertexCount)) return true;
+  return DrawSharedTriangles(triangleCount, vertices, size_t(vertexCount), indices);
+}
+
+bool OpenGlDevice::DrawSharedTriangles(int triangleCount, const MeshVertex* distinct,
+                                       size_t distinctCount, const uint32_t* indexList) {
+  size_t indexCount = size_t(triangleCount) * 3;
+  // The faces the cull mode removes need not reach the rasterizer at all (an effect's own
+  // vertex stage may place the vertices elsewhere).
+  if (effects_.activePass() < 0 && state_.cullMode != kCullNone) {
+    const Matrix wvp = Multiply(Multiply(state_.world, state_.view), state_.projection);
+    indexCount = KeepFacingTriangles(wvp, state_.viewport, state_.cullMode, distinct, distinctCount,
+                                     indexList, indexCount, &facing_, &faceScratch_);
+    indexList = facing_.data();
+    if (indexCount == 0) return true;
+  }
+  PrepareDraw(true);
+  const GLint first = vertices_.Upload(distinct, distinctCount, true);
+  const GLintptr indices = first < 0 ? -1 : vertices_.UploadIndices(indexList, indexCount);
+  if (indices < 0) return false;
+  glDrawElementsBaseVertex(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(indices), first);
+  glBindVertexArray(0);
+  CheckGlErrors("DrawIndexed");
+  // Handing the rasterizer what has been submitted every few thousand triangles lets a
+  // renderer that rasterizes on other threads (llvmpipe) draw them while this thread goes on.
+  trianglesSinceFlush_ += triangleCount;
+  if (trianglesSinceFlush_ >= kTrianglesPerFlush) {
+    glFlush();
+    trianglesSinceFlush_ = 0;
+  }
   return true;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/gfx/gl_text.h"
 #include "platform/gfx/gl_vertex_stream.h"
 #include "platform/gfx/texture_table.h"
+#include "platform/shared_vertices.h"
 
 namespace quob::gfx {
 
@@ -62,6 +63,8 @@ class OpenGlDevice final : public Device {
 
   bool Draw(PrimitiveType type, int primitiveCount, const MeshVertex* vertices) override;
   bool Draw(PrimitiveType type, int primitiveCount, const PositionVertex* vertices) override;
+  bool DrawIndexed(int triangleCount, const MeshVertex* vertices, int vertexCount,
+                   const uint32_t* indices) override;
 
   bool ReadBackBuffer(const Rect& area, uint8_t* out) override;
   bool CopyBackBufferToTexture(int slot) override;
@@ -96,6 +99,11 @@ class OpenGlDevice final : public Device {
   OpenGlDevice();
   bool Init(const DeviceOptions& options, std::string* error);
   bool DrawVertices(PrimitiveType type, int primitiveCount, const void* vertices, bool mesh);
+  bool DrawSharedTriangles(int triangleCount, const MeshVertex* distinct, size_t distinctCount,
+                           const uint32_t* indices);
+  // The program, uniforms, raster state and stage textures of a draw.
+  void PrepareDraw(bool mesh);
+  bool InvisibleMesh(const MeshVertex* vertices, int count) const;
   void BindBackBuffer();
   void ApplyRasterState();
   void BindStageTextures();
@@ -109,6 +117,10 @@ class OpenGlDevice final : public Device {
   GLuint gouraudProgram_ = 0, flatProgram_ = 0, fixedBlock_ = 0, presentProgram_ = 0;
   GLuint emptyVao_ = 0;
   GlVertexStream vertices_;
+  SharedVertices shared_;
+  std::vector<uint32_t> facing_;
+  std::vector<double> faceScratch_;
+  int trianglesSinceFlush_ = 0;
   FixedFunctionBlock lastBlock_{};
   bool blockValid_ = false;
   bool inScene_ = false;

@@ -178,6 +178,13 @@ bool RecordingDevice::SetMaterial(const Material& m) {
 
 // --- Draws ---------------------------------------------------------------------------------------
 
+void RecordingDevice::Keep(DrawRecord record) {
+  record.state = state_;
+  record.effect = effects_.activeEffect();
+  record.effectPass = effects_.activePass();
+  draws_.push_back(std::move(record));
+}
+
 template <typename V>
 bool RecordingDevice::RecordDraw(PrimitiveType type, int primitiveCount, const V* vertices,
                                  const char* format) {
@@ -193,10 +200,7 @@ bool RecordingDevice::RecordDraw(PrimitiveType type, int primitiveCount, const V
   } else {
     record.positions.assign(vertices, vertices + count);
   }
-  record.state = state_;
-  record.effect = effects_.activeEffect();
-  record.effectPass = effects_.activePass();
-  draws_.push_back(std::move(record));
+  Keep(std::move(record));
   return true;
 }
 
@@ -206,6 +210,23 @@ bool RecordingDevice::Draw(PrimitiveType type, int primitiveCount, const MeshVer
 
 bool RecordingDevice::Draw(PrimitiveType type, int primitiveCount, const PositionVertex* vertices) {
   return RecordDraw(type, primitiveCount, vertices, "positions");
+}
+
+bool RecordingDevice::DrawIndexed(int triangleCount, const MeshVertex* vertices, int vertexCount,
+                                  const uint32_t* indices) {
+  const bool ok = inScene_ && IsIndexedTriangleList(triangleCount, vertices, vertexCount, indices);
+  Log("DrawIndexed(" + std::to_string(triangleCount) + ", " + std::to_string(vertexCount) + ")",
+      ok);
+  if (!ok || triangleCount == 0) return ok;
+  DrawRecord record;
+  record.type = PrimitiveType::kTriangleList;
+  record.primitiveCount = triangleCount;
+  record.meshVertices.reserve(size_t(triangleCount) * 3);
+  for (size_t k = 0; k < size_t(triangleCount) * 3; ++k) {
+    record.meshVertices.push_back(vertices[indices[k]]);
+  }
+  Keep(std::move(record));
+  return true;
 }
 
 // --- Back buffer ---------------------------------------------------------------------------------

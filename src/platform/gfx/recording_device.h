@@ -71,6 +71,9 @@ class RecordingDevice final : public Device {
 
   bool Draw(PrimitiveType type, int primitiveCount, const MeshVertex* vertices) override;
   bool Draw(PrimitiveType type, int primitiveCount, const PositionVertex* vertices) override;
+  // Recorded as the triangle list of the vertices the indices name.
+  bool DrawIndexed(int triangleCount, const MeshVertex* vertices, int vertexCount,
+                   const uint32_t* indices) override;
 
   bool ReadBackBuffer(const Rect& area, uint8_t* out) override;
   bool CopyBackBufferToTexture(int slot) override;
@@ -88,6 +91,8 @@ class RecordingDevice final : public Device {
 
  private:
   bool Log(std::string text, bool accepted);
+  // Keeps a draw with the state it ran under.
+  void Keep(DrawRecord record);
   template <typename V>
   bool RecordDraw(PrimitiveType type, int primitiveCount, const V* vertices, const char* format);
 

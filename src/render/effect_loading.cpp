@@ -1,0 +1,92 @@
+#include "render/effect_loading.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "render/special_objects.h"
+
+namespace quob {
+
+namespace {
+
+// Effect files are text of a few kilobytes; anything beyond the largest file the program reads
+// is refused like a file that does not compile.
+constexpr std::streamsize kMaxEffectFileBytes = 1000000;
+
+// The file's text; false when it cannot be opened (the end of the numbering).
+bool OpenEffectFile(const std::filesystem::path& path, std::string* text, bool* tooLarge) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  text->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  *tooLarge = std::streamsize(text->size()) > kMaxEffectFileBytes;
+  return true;
+}
+
+}  // namespace
+
+std::string EffectFileName(int n) {
+  char name[32];
+  std::snprintf(name, sizeof name, "shader%d.fx", n);
+  return name;
+}
+
+std::string EffectListEntry(const EffectStore& effects, int entry) {
+  if (entry <= 0 || entry > effects.listedFiles) return "no effect";
+  return EffectFileName(entry - 1);
+}
+
+void ReleaseEffects(ProjectState& state, gfx::Device& device) {
+  CloseEffectBlock(state, device);
+  for (EffectSlot& slot : state.effects.slots) {
+    if (slot.handle >= 0) device.ReleaseEffect(slot.handle);
+    slot = EffectSlot{};
+  }
+}
+
+void LoadEffectFiles(ProjectState& state, gfx::Device& device, const std::filesystem::path& folder,
+                     bool afterPackLoad) {
+  EffectStore& fx = state.effects;
+  ReleaseEffects(state, device);
+  fx.listedFiles = 0;
+  for (int n = 0; n < int(fx.slots.size()); ++n) {
+    const std::string name = EffectFileName(n);
+    std::string text;
+    bool tooLarge = false;
+    if (!OpenEffectFile(folder / name, &text, &tooLarge)) break;
+    std::string error = "the file is larger than 1,000,000 bytes";
+    const int handle = tooLarge ? -1 : device.LoadEffect(text, &error);
+    if (handle >= 0) {
+      fx.slots[size_t(n)] = EffectSlot{handle, true};
+    } else {
+      state.services.dialogs->ShowMessage(
+          "D3DXCreateEffectFromFile(" + name + ") - FAILED\n" + error, "Error");
+    }
+    fx.listedFiles = n + 1;
+  }
+  if (afterPackLoad) fx.listSelection = 0;
+  state.services.frontend->Refresh(Window::kObjects);
+}
+
+void ReloadShaders(ProjectState& state, gfx::Device& device) {
+  // Before a pack has a name the files are looked for in the current directory.
+  const std::filesystem::path folder =
+      state.pack.packHasName ? std::filesystem::path(state.pack.packPath).parent_path()
+                             : std::filesystem::path();
+  LoadEffectFiles(state, device, folder, false);
+}
+
+void DeviceEffectLoader::LoadEffects(ProjectState& state, const std::filesystem::path& packFolder) {
+  if (enter_) enter_();
+  LoadEffectFiles(state, device_, packFolder, true);
+  if (leave_) leave_();
+}
+
+void DeviceEffectLoader::ReloadEffects(ProjectState& state) {
+  if (enter_) enter_();
+  ReloadShaders(state, device_);
+  if (leave_) leave_();
+}
+
+}  // namespace quob

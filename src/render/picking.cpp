@@ -1,0 +1,131 @@
+#include "render/picking.h"
+
+#include "render/camera_transform.h"
+#include "render/frame.h"
+#include "render/object_drawing.h"
+#include "render/scene_renderer.h"
+#include "scene/mesh_builder.h"
+#include "scene/scene_access.h"
+
+namespace quob {
+
+namespace {
+
+using RS = gfx::RenderState;
+
+// An open "fx:Begin" block would run its effect on the index colours: its pass pauses while the
+// pick draws.
+void PauseEffectBlock(ProjectState& state, gfx::Device& device) {
+  const EffectBlock& b = state.effects.block;
+  if (b.open) device.EndEffectPass(state.effects.slots[size_t(b.slot)].handle);
+}
+void ContinueEffectBlock(ProjectState& state, gfx::Device& device) {
+  const EffectBlock& b = state.effects.block;
+  if (b.open) device.BeginEffectPass(state.effects.slots[size_t(b.slot)].handle, b.pass);
+}
+
+// One pass in index colours into `viewport`; the blue byte at (x, y) when `read`, read before
+// the frames-per-second text covers its corner.
+int PickPass(ProjectState& state, gfx::Device& device, const gfx::Viewport& viewport, int x, int y,
+             bool read) {
+  ComputeCameraRotation(state);
+  device.SetRenderState(RS::kFogEnable, 0);
+  for (int j = 0; j < gfx::kMaxLights; ++j) device.LightEnable(j, false);
+  device.SetRenderState(RS::kZEnable, 1);
+  device.SetRenderState(RS::kZWriteEnable, 1);
+  device.SetViewport(viewport);
+  device.Clear(gfx::kClearTarget | gfx::kClearZBuffer, 0x00FFFFFF, 1.0f);
+  device.SetRenderState(RS::kShadeMode, gfx::kShadeFlat);
+  device.SetRenderState(RS::kAmbient, 0x00FFFFFF);
+  device.BeginScene();
+  device.SetSamplerState(0, gfx::SamplerState::kMagFilter, gfx::kFilterLinear);
+  device.SetTransform(gfx::TransformType::kWorld, gfx::kIdentity);
+  device.SetRenderState(RS::kFillMode, gfx::kFillSolid);
+  device.SetTextureStageState(1, gfx::StageState::kColorOp, gfx::kTopDisable);
+  device.SetRenderState(RS::kAlphaBlendEnable, 0);
+  device.SetRenderState(RS::kSpecularEnable, 0);
+
+  Scene& scene = CurrentScene(state);
+  const uint8_t remembered = scene.currentObject;
+  const SceneObject selected = scene.objects[remembered];
+  for (int i = 0; i < scene.objectCount; ++i) {
+    const SceneObject& o = scene.objects[size_t(i)];
+    if (IsolatedAway(state, o, selected)) continue;
+    scene.currentObject = uint8_t(i);
+    BuildCurrentObject(state);
+    uint32_t cull = 0;
+    if (CullModeOf(o.normalMode, &cull)) device.SetRenderState(RS::kCullMode, cull);
+    device.SetTexture(0, gfx::kWhiteTextureSlot);
+    gfx::Material index;
+    index.ambient = {0, 0, float(i) / 255.0f, 0};
+    device.SetMaterial(index);
+    if (o.type != kObjPostprocessor && o.type != kObjSprite && state.mesh.triangleCount > 0) {
+      device.Draw(gfx::PrimitiveType::kTriangleList, state.mesh.triangleCount,
+                  state.mesh.vertices.data());
+    }
+  }
+  scene.currentObject = remembered;
+
+  int picked = kPickedNothing;
+  uint8_t pixel[4] = {0, 0, 0, 0};
+  if (read && device.ReadBackBuffer({x, y, x + 1, y + 1}, pixel)) picked = pixel[0];
+  if (!state.render.presentationMode) DrawFramesPerSecond(state, device);
+  device.EndScene();
+  device.Present();
+  return picked;
+}
+
+bool Contains(const gfx::Viewport& v, int x, int y) {
+  return x >= int(v.x) && x < int(v.x + v.width) && y >= int(v.y) && y < int(v.y + v.height);
+}
+
+}  // namespace
+
+std::array<PickQuadrant, 4> PickQuadrants() {
+  constexpr uint32_t w = kBackBufferWidth / 2, h = kBackBufferHeight / 2;
+  return {{
+      {{w, h, w, h, 0, 1}, false, 0, 0, 0, -1},
+      {{0, 0, w, h, 0, 1}, true, 0, 0, -100, -1},
+      {{w, 0, w, h, 0, 1}, true, 100, 0, 0, -1},
+      {{0, h, w, h, 0, 1}, true, 0, 0, -100, 1},
+  }};
+}
+
+int Pick(ProjectState& state, gfx::Device& device, int x, int y) {
+  if (x < 0 || y < 0 || x >= kBackBufferWidth || y >= kBackBufferHeight) return kPickedNothing;
+  PauseEffectBlock(state, device);
+  int picked = kPickedNothing;
+  if (!state.render.quadView) {
+    picked = PickPass(state, device, gfx::Viewport{}, x, y, true);
+  } else {
+    CameraSlot& camera = state.cameras.current;
+    const CameraSlot saved = camera;
+    const int32_t savedViewMode = state.render.viewMode;
+    for (const PickQuadrant& q : PickQuadrants()) {
+      if (q.turn) LookAlong(camera, q.dx, q.dy, q.dz);
+      state.render.viewMode = q.forcedViewMode >= 0 ? q.forcedViewMode : savedViewMode;
+      const bool here = Contains(q.viewport, x, y);
+      const int b = PickPass(state, device, q.viewport, x, y, here);
+      if (here) picked = b;
+    }
+    state.render.viewMode = savedViewMode;
+    camera = saved;
+  }
+  ContinueEffectBlock(state, device);
+
+  if (picked < 254) {
+    ViewInteraction& view = state.view;
+    if (view.controlPickPending) {
+      SceneObject& o = CurrentObject(state);
+      o.ctrlObject = uint8_t(picked);
+      o.ctrlMode = 1;  // locCS
+      view.controlPickPending = 0;
+      view.cursorState = 0;
+    } else {
+      CurrentScene(state).currentObject = uint8_t(picked);
+    }
+  }
+  return picked;
+}
+
+}  // namespace quob

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+
+#include "app/project_state.h"
+#include "platform/gfx/device.h"
+
+namespace quob {
+
+// What a pick read at the pixel: the blue byte of the index colours, 255 (or 254) for none.
+constexpr int kPickedNothing = 255;
+
+// Picks at back-buffer pixel (x, y): draws the current scene in index colours (four times, one
+// per quadrant, with QuadView), reads the pixel under the pointer and, when it shows an object,
+// makes that object the current one of the scene, or, while a control-object pick is pending,
+// the current object's control object (locCS). Returns the byte read; a pixel outside the back
+// buffer draws and changes nothing and reads kPickedNothing.
+int Pick(ProjectState& state, gfx::Device& device, int x, int y);
+
+// The pick passes of the four-view layout: the quadrant each draws in, how it turns the camera
+// and which view mode it forces, in drawing order.
+struct PickQuadrant {
+  gfx::Viewport viewport;
+  bool turn = false;
+  double dx = 0, dy = 0, dz = 0;
+  int32_t forcedViewMode = -1;  // -1: the 3D view's own
+};
+std::array<PickQuadrant, 4> PickQuadrants();
+
+}  // namespace quob

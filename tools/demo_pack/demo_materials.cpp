@@ -48,9 +48,9 @@ const MaterialRecipe kMaterials[] = {
     // it by height and the rock texture on stage 1 adds detail.
     {kMatTerrain, "terrain",          {64, 64, 64}, {8, 8, 8},    {14, 14, 18}, 20,
      kTexTerrainHeight, 20, kStageMod, kTexRock},
-    // Polished stone mirrors the sky.
+    // Polished stone mirrors the portal's glow.
     {kMatMarble, "marble",            {60, 60, 62}, {48, 48, 48}, {14, 14, 16}, 60,
-     1, 0, kStageSphereAdd, kTexNightSky},
+     1, 0, kStageSphereAdd, kTexEnergy},
     {kMatGold, "gold",                {64, 44, 16}, {64, 56, 32}, {16, 10, 4},  80,
      1, 0, kStageSphereMod, kTexMetal},
     // The vortex's energy picture is shifted by the crater map's bumps.
@@ -64,10 +64,13 @@ const MaterialRecipe kMaterials[] = {
      1, 0, kStageNormalAdd, kTexNightSky, kStageMod, kTexMetal},
     {kMatGlass, "glass",              {56, 60, 64}, {64, 64, 64}, {24, 26, 30}, 100},
     // Craters from the map, one texel per grid point of a 32 x 32 grid.
-    {kMatCratered, "cratered rock",   {56, 54, 50}, {8, 8, 8},    {10, 10, 12}, 10,
-     kTexCraterHeight, 1, kStageSub, kTexCraterHeight},
+    {kMatCratered, "cratered rock",   {64, 62, 58}, {8, 8, 8},    {18, 18, 20}, 10,
+     kTexCraterHeight, 1},
     {kMatFern, "fern",                {48, 64, 48}, {0, 0, 0},    {20, 24, 20}, 0},
     {kMatBrick, "brick",              {64, 60, 56}, {8, 8, 8},    {14, 12, 12}, 20},
+    // Dents from the crater map, deep enough to show on a thin ring.
+    {kMatHammeredGold, "hammered gold", {64, 44, 16}, {64, 56, 32}, {32, 22, 8}, 80,
+     kTexCraterHeight, 80, kStageSphereMod, kTexMetal},
     // Self-lit flares and titles.
     {kMatGlow, "glow",                {0, 0, 0},    {0, 0, 0},    {64, 64, 64}, 0},
 };

@@ -46,6 +46,7 @@ enum DemoMaterial : uint8_t {
   kMatFern = 12,
   kMatBrick = 13,
   kMatGlow = 14,
+  kMatHammeredGold = 15,
 };
 
 // Scenes.

@@ -87,6 +87,14 @@ std::initializer_list<Mod> kSpinY = {
     {kModGlRotateY},
 };
 
+// The same about z, slower.
+std::initializer_list<Mod> kSpinZ = {
+    {kModAnimaSpeed, 0, 0, 0, 0, 10},
+    {kModAnimaCycle, 0, 0, 0, 0, kQuarterTurn},
+    {kModGlRotateZ},
+    {kModGlRotateZ},
+};
+
 void BuildValley(Scene& s, DemoObjects& named) {
   s.objectCount = 0;
 
@@ -102,9 +110,9 @@ void BuildValley(Scene& s, DemoObjects& named) {
   Add(s, Instruction(kObjFog, {}, {36, 110, 0}, kMatNightFog));
 
   // Moonlight from the front right, aimed by a "move" centre below the middle, and a warm lamp
-  // in front of the portal.
+  // hovering above the portal.
   Add(s, Object(kObjSun, {-512, -768, 384}, {64, 64, 64}, kMatSunlight, 0), {{kModMove, 0, 64, 0}});
-  Add(s, Object(kObjLamp, {0, -64, 96}, {640, 12, 6}, kMatLampLight, 0));
+  Add(s, Object(kObjLamp, {0, -160, 48}, {640, 12, 6}, kMatLampLight, 0));
 
   // The valley: heights from the terrain material's map, coloured by height.
   SceneObject land =
@@ -119,16 +127,17 @@ void BuildValley(Scene& s, DemoObjects& named) {
   Add(s, dais, {{kModGlRotateX, 0, 0, 0, 0, -kQuarterTurn}, {kModFrontMappingXz, 0, 0, 0, 37, 37}});
 
   // A ring of six marble pillars: one pillar and five clones on a circle through it, with a
-  // thin marble ring resting on them.
+  // thin marble ring resting on them. A pillar is a tank: open at the foot, which is in the
+  // ground, closed at the top.
   SceneObject pillar =
-      Object(kObjCylinder, {-288, kGroundY - 80, 0}, {16, 16, 80}, kMatMarble, kTexMarble);
+      Object(kObjTank, {-288, kGroundY - 120, 0}, {18, 18, 120}, kMatMarble, kTexMarble);
   pillar.gridColumns = 16;
   pillar.gridRows = 16;
-  pillar.repeatV = 2;
+  pillar.repeatV = 3;
   const int pillarSource = Add(s, pillar, {{kModGlRotateX, 0, 0, 0, 0, -kQuarterTurn}});
   AddClones(s, pillarSource, kCloneRotateXz, 5, 288);  // none straight in front
   SceneObject lintel =
-      Object(kObjTorus, {0, kGroundY - 164, 0}, {3, 3, 288}, kMatMarble, kTexMarble);
+      Object(kObjTorus, {0, kGroundY - 234, 0}, {3, 3, 288}, kMatMarble, kTexMarble);
   lintel.gridColumns = 12;
   lintel.gridRows = 64;
   lintel.repeatU = 8;
@@ -145,11 +154,13 @@ void BuildValley(Scene& s, DemoObjects& named) {
   vortex.blend = 1;       // "alpha +": added to what is behind
   vortex.normalMode = 3;  // seen from both sides
   vortex.gridColumns = vortex.gridRows = 8;
-  named.vortex = Add(s, vortex);
+  named.vortex = Add(s, vortex, kSpinZ);
 
   // A control group: a marker in the portal turns three objects around it. They are glCS
   // followers, so their positions are relative to the marker.
-  named.marker = Add(s, Object(kObjMarker, portal, {16, 16, 16}, kMatPlain, 0), kSpinY);
+  SceneObject marker = Object(kObjMarker, portal, {16, 16, 16}, kMatPlain, 0);
+  marker.normalMode = 5;  // "nrml:unv": shown while editing, not in presentation mode
+  named.marker = Add(s, marker, kSpinY);
   struct Follower {
     ObjectType type;
     Vec offset;
@@ -158,10 +169,10 @@ void BuildValley(Scene& s, DemoObjects& named) {
   const Follower followers[] = {
       {kObjCube, {96, 0, 0}, kMatChrome, kTexMetal},
       {kObjLandscapeOnCubePlus, {-48, 0, 83}, kMatCratered, kTexRock},
-      {kObjSphere, {-48, 0, -83}, kMatGold, kTexFractal},
+      {kObjSphere, {-48, 0, -83}, kMatChrome, kTexEnergy},
   };
   for (const Follower& f : followers) {
-    SceneObject o = Object(f.type, f.offset, {14, 14, 14}, f.material, f.texture);
+    SceneObject o = Object(f.type, f.offset, {20, 20, 20}, f.material, f.texture);
     o.gridColumns = o.gridRows = 16;
     o.ctrlObject = uint8_t(named.marker);
     o.ctrlMode = 2;  // glCS
@@ -207,14 +218,16 @@ void BuildValley(Scene& s, DemoObjects& named) {
        {kModEmpty, 0, 0, 176, 256},
        {kModGlRotateY, 0, 0, 0, 0, kQuarterTurn}});
 
-  // A brick tower on the hillside at the left, its top closed in a cone.
+  // A brick tower on the hillside at the right, tapering, its top closed in a cone.
   SceneObject tower =
-      Object(kObjTank, {576, kGroundY - 140, -320}, {40, 40, 140}, kMatBrick, kTexBricks);
+      Object(kObjTank, {-640, kGroundY - 140, -384}, {40, 40, 140}, kMatBrick, kTexBricks);
   tower.gridColumns = 24;
   tower.gridRows = 6;
   tower.repeatU = 4;
   tower.repeatV = 3;
-  Add(s, tower, {{kModGlRotateX, 0, 0, 0, 0, -kQuarterTurn}});
+  Add(s, tower,
+      {{kModGlRotateX, 0, 0, 0, 0, -kQuarterTurn},
+       {kModGlTrapezeY, 0, 0, 0, 8, 8}});  // narrower towards the top (-y)
 
   // A glass case on the right, drawn with the alpha channel of its texture, and a gold nugget
   // turning inside it.
@@ -232,6 +245,7 @@ void BuildValley(Scene& s, DemoObjects& named) {
   SceneObject fern = Object(kObjSprite, {0, kGroundY - 36, 176}, {36, 36, 36}, kMatFern, kTexFern);
   fern.gridColumns = fern.gridRows = 2;
   fern.blend = 6;
+  fern.normalMode = 3;  // no culling: a sprite's triangles face away from the view
   const int fernSource = Add(s, fern);
   AddClones(s, fernSource, kCloneRandXz, 6, 6, 7);
 
@@ -242,7 +256,7 @@ void BuildValley(Scene& s, DemoObjects& named) {
       Object(kObjLandscapeOnSphere, {320, -420, -640}, {56, 56, 56}, kMatCratered, kTexRock);
   named.planet = Add(s, planet, kSpinY);
   Add(s, Instruction(kObjSetShadeMode, {2, 0, 0}));  // Gouraud again
-  SceneObject planetRing = Object(kObjTorus, {}, {2, 20, 96}, kMatGold, kTexMetal);
+  SceneObject planetRing = Object(kObjTorus, {}, {2, 20, 96}, kMatMarble, kTexMarble);
   planetRing.gridColumns = 8;
   planetRing.gridRows = 48;
   planetRing.ctrlObject = uint8_t(named.planet);
@@ -260,9 +274,10 @@ void BuildValley(Scene& s, DemoObjects& named) {
 
   // The lamp's flare: a sprite whose texture the "calc texture" object animates while texture
   // animation runs.
-  SceneObject flare = Object(kObjSprite, {0, -64, 96}, {24, 24, 24}, kMatGlow, kTexPulse);
+  SceneObject flare = Object(kObjSprite, {0, -160, 48}, {40, 40, 40}, kMatGlow, kTexPulse);
   flare.gridColumns = flare.gridRows = 2;
   flare.blend = 1;
+  flare.normalMode = 3;
   Add(s, flare);
   Add(s, Instruction(kObjCalcTexture, {}, {}, 0, kTexPulse));
 
@@ -284,11 +299,11 @@ void BuildTitle(Scene& s, Scene& overlay) {
   Add(overlay, Instruction(kObjZbufCleaner));
   Add(overlay, Object(kObjSun, {256, -256, 512}, {64, 64, 64}, kMatSunlight, 0));
   SceneObject ring =
-      Object(kObjLandscapeOnTorus, {0, 16, -96}, {12, 12, 128}, kMatGold, kTexFractal);
+      Object(kObjLandscapeOnTorus, {0, 0, -32}, {5, 5, 184}, kMatHammeredGold, kTexMetal);
   ring.gridColumns = 16;
   ring.gridRows = 64;
   ring.repeatU = 8;
-  Add(overlay, ring, {{kModGlRotateY, 0, 0, 0, 0, kQuarterTurn}, {kModGlRotateX, 0, 0, 0, 0, 40}});
+  Add(overlay, ring, {{kModGlRotateY, 0, 0, 0, 0, kQuarterTurn}});  // facing the camera
   // The title is added to the picture in the blended pass; point sampling keeps its letters'
   // pixels crisp, linear filtering comes back after it. The filter switches carry the title's
   // blend value so that they act in the same pass.
@@ -306,13 +321,16 @@ void BuildTitle(Scene& s, Scene& overlay) {
 }
 
 // Poses the timeline slides objects to; never drawn.
+// A slide also morphs the modifier stack towards the target's, so the poses carry the stack of
+// the object they are for.
 void BuildPoses(Scene& s, const Scene& valley, DemoObjects& named) {
   s.objectCount = 0;
-  SceneObject open = valley.objects[named.vortex];
-  named.portalOpen = Add(s, open);
-  SceneObject closed = open;
+  named.portalOpen = Add(s, valley.objects[named.vortex]);
+  s.stacks[named.portalOpen] = valley.stacks[named.vortex];
+  SceneObject closed = valley.objects[named.vortex];
   closed.sizeX = closed.sizeY = closed.sizeZ = 4;
   named.portalClosed = Add(s, closed);
+  s.stacks[named.portalClosed] = valley.stacks[named.vortex];
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/command_groups.h"
+#include "cli/headless_renderer.h"
 #include "pack/header_export.h"
 #include "pack/merge.h"
 #include "pack/pack_loading.h"
@@ -22,8 +23,9 @@ namespace {
 
 // Loads a pack as "Load pack" does; prints the problem and returns false when it is refused.
 bool LoadPack(ProjectState& state, std::string_view path,
-              const RegeneratedTexture& regenerated = {}) {
-  NoEffectLoader effects;
+              const RegeneratedTexture& regenerated = {}, EffectLoader* loader = nullptr) {
+  NoEffectLoader noEffects;
+  EffectLoader& effects = loader ? *loader : noEffects;
   const FileResult r = LoadPackFrom(state, std::filesystem::path(path), true, effects, regenerated);
   if (!r.ok) Fail(kExitFailure, r.error);
   return r.ok;
@@ -58,6 +60,13 @@ int RunTextures(Args args) {
 
   StderrDialogs dialogs;
   auto state = CreateHeadlessState(dialogs);
+  // RenderScene steps draw a frame of a scene: they need the graphics device.
+  std::string noDevice;
+  auto renderer = HeadlessRenderer::Create(*state, &noDevice);
+  if (!renderer) {
+    Fail(kExitOk, "warning: no OpenGL 3.3 device (" + noDevice +
+                      "); RenderScene steps leave a copy of the previous stage");
+  }
   int written = 0;
   bool failed = false;
   const bool png = format == "png";
@@ -78,7 +87,9 @@ int RunTextures(Args args) {
     }
     ++written;
   };
-  if (!LoadPack(*state, args[0], writeSlot)) return kExitFailure;
+  if (!LoadPack(*state, args[0], writeSlot, renderer ? &renderer->effects() : nullptr)) {
+    return kExitFailure;
+  }
   if (failed) return kExitFailure;
   std::printf("%d textures written to %s\n", written, folder.string().c_str());
   return kExitOk;

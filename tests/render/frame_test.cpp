@@ -2,42 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/gfx/fixed_matrices.h"
 #include "platform/gfx/recording_device.h"
-#include "support/test_support.h"
+#include "render_fixture.h"
 
 namespace quob {
 namespace {
 
-class FrameTest : public ::testing::Test {
- protected:
-  FrameTest() {
-    state().services.clock = &clock;
-    PrepareDevice(state(), device);
-    device.ClearLog();
-  }
-  ProjectState& state() { return fixture.state(); }
-
-  // The calls whose text starts with `prefix`, in order.
-  std::vector<std::string> Calls(std::string_view prefix) const {
-    std::vector<std::string> found;
-    for (const std::string& c : device.CallTexts()) {
-      if (c.rfind(prefix, 0) == 0) found.push_back(c);
-    }
-    return found;
-  }
-
-  test::StateFixture fixture;
-  ManualClock clock{5000};
-  gfx::RecordingDevice device;
-};
+class FrameTest : public test::RenderTest {};
 
 TEST_F(FrameTest, OneFrameSetsStatesClearsDrawsTheRateAndPresents) {
-  Redraw(state(), device);
-  const std::vector<std::string> calls = device.CallTexts();
+  Frame();
+  // The frame's own calls, in this order, with the scene pass's calls between them.
   const std::vector<std::string> expectedStarts = {
       "SetViewport(0, 0, 800, 600, 0, 1)",
       "SetRenderState(FOGENABLE, 0)",
@@ -54,6 +34,7 @@ TEST_F(FrameTest, OneFrameSetsStatesClearsDrawsTheRateAndPresents) {
       "SetSamplerState(1, MINFILTER, 2)",
       "SetSamplerState(2, MAGFILTER, 2)",
       "SetSamplerState(2, MINFILTER, 2)",
+      "SetRenderState(LIGHTING, 1)",
       "DrawText(\"FPS:   1\", 3, 3, 400, 50, 0xFF000000)",
       "DrawText(\"FPS:   1\", 7, 7, 400, 50, 0xFF000000)",
       "DrawText(\"FPS:   1\", 3, 7, 400, 50, 0xFF000000)",
@@ -62,11 +43,13 @@ TEST_F(FrameTest, OneFrameSetsStatesClearsDrawsTheRateAndPresents) {
       "EndScene()",
       "Present()",
   };
-  ASSERT_EQ(calls.size(), expectedStarts.size());
-  for (size_t i = 0; i < calls.size(); ++i) {
-    EXPECT_EQ(calls[i].rfind(expectedStarts[i], 0), 0u) << calls[i];
-    EXPECT_TRUE(device.calls()[i].accepted) << calls[i];
+  int at = 0;
+  for (const std::string& prefix : expectedStarts) {
+    const int found = Find(prefix, at);
+    ASSERT_GE(found, at) << prefix;
+    at = found + 1;
   }
+  for (const auto& c : device.calls()) EXPECT_TRUE(c.accepted) << c.text;
   EXPECT_EQ(device.state().projection, gfx::kPerspectiveProjection);
   // The back buffer is the grey of the clear.
   const uint8_t* px = device.backBuffer();
@@ -92,8 +75,7 @@ TEST_F(FrameTest, SwitchesChooseProjectionFillAndText) {
     state().render.orthographic = c.orthographic;
     state().render.wireframe = c.wireframe;
     state().render.presentationMode = c.presentation;
-    device.ClearLog();
-    Redraw(state(), device);
+    Frame();
     EXPECT_EQ(device.state().projection, *c.projection) << c.orthographic;
     EXPECT_EQ(device.state().fillMode, c.fill) << c.wireframe;
     EXPECT_EQ(Calls("DrawText(").size(), c.texts) << c.presentation;
@@ -108,7 +90,7 @@ TEST_F(FrameTest, QuadViewDrawsFourCompleteFramesInTheirViewportsAndRestoresTheV
   camera = CameraSlot{10, 20, 30, 40, 50, 60, 0.5, 2};
   const CameraSlot before = camera;
   const int presentsBefore = device.presentCount();
-  Redraw(state(), device);
+  Frame();
   EXPECT_EQ(Calls("SetViewport("),
             (std::vector<std::string>{
                 "SetViewport(401, 301, 399, 299, 0, 1)", "SetViewport(0, 0, 400, 300, 0, 1)",
@@ -142,6 +124,7 @@ TEST_F(FrameTest, QuadViewDrawsFourCompleteFramesInTheirViewportsAndRestoresTheV
 }
 
 TEST_F(FrameTest, ClocksFollowTheTickUnlessFrozen) {
+  state().render.animationFrozen = 0;
   state().render.timeScale = 256;
   state().render.animationTimeOrigin = 1000;
   AdvanceFrameClocks(state(), 2000);
@@ -201,6 +184,70 @@ TEST_F(FrameTest, RenderSceneObjectsMakeThePassList) {
   Redraw(state(), device);
   EXPECT_EQ(state().scenes.currentScene, 0);
   EXPECT_EQ(state().cameras.current.centerX, 1);
+}
+
+// Each scene holds one object whose material's diffuse red names the scene; which scenes a frame
+// draws, and with which camera, shows in its draws.
+class ScenePassTest : public test::RenderTest {
+ protected:
+  void AddMarkedSphere(int s) {
+    const int k = Add(s, kObjSphere);
+    object(k, s).material = uint8_t(10 + s);
+    test::MarkMaterial(state(), 10 + s, float(s) / 64);
+  }
+  std::vector<int> DrawnScenes() const {
+    std::vector<int> scenes;
+    for (const auto* d : MeshDraws())
+      scenes.push_back(int(d->state.material.diffuse.r * 64 + 0.5f));
+    return scenes;
+  }
+  void AddRenderScene(int sceneNumber, int camera) {
+    const int k = Add(0, kObjRenderScene);
+    object(k).posX = int16_t(sceneNumber);
+    object(k).posY = int16_t(camera);
+  }
+};
+
+TEST_F(ScenePassTest, RenderSceneObjectsChooseTheScenesAndCamerasDrawn) {
+  for (int s : {0, 3, 5}) AddMarkedSphere(s);
+  state().scenes.sceneCount = 6;
+  Frame();
+  EXPECT_EQ(DrawnScenes(), (std::vector<int>{0}));  // no "render scene" objects: one pass
+  const std::vector<MeshVertex> ownCamera = MeshDraws()[0]->meshVertices;
+
+  // Scenes 3 and 5 one over the other, not the current scene; numbers outside the scene store
+  // add no pass.
+  AddRenderScene(3, 7);
+  AddRenderScene(64, 0);
+  AddRenderScene(-1, 0);
+  AddRenderScene(5, 255);
+  state().cameras.stored[7] = CameraSlot{0, 0, 0, 100, 0, 0, 0, 1};  // looking along -x
+  Frame();
+  EXPECT_EQ(DrawnScenes(), (std::vector<int>{3, 5}));
+  EXPECT_EQ(Calls("Clear(").size(), 1u);  // one target and depth buffer for both passes
+  // Camera 255 is CurrentCamera: scene 5's sphere stands where the current scene's stood.
+  EXPECT_EQ(MeshDraws()[1]->meshVertices.size(), ownCamera.size());
+  EXPECT_TRUE(std::equal(ownCamera.begin(), ownCamera.end(), MeshDraws()[1]->meshVertices.begin(),
+                         [](const MeshVertex& a, const MeshVertex& b) {
+                           return a.x == b.x && a.y == b.y && a.z == b.z;
+                         }));
+  EXPECT_NE(MeshDraws()[0]->meshVertices[0].x, ownCamera[0].x);  // camera 7 turned the view
+  EXPECT_EQ(state().scenes.currentScene, 0);
+}
+
+TEST_F(FrameTest, QuadViewRunsTheTimelineStepOncePerQuarter) {
+  static int steps;
+  steps = 0;
+  state().render.timelineStep = [](ProjectState&) { ++steps; };
+  state().render.timelinePlaying = 1;
+  Frame();
+  EXPECT_EQ(steps, 1);
+  state().render.quadView = 1;
+  Frame();
+  EXPECT_EQ(steps, 5);
+  state().render.timelinePlaying = 0;
+  Frame();
+  EXPECT_EQ(steps, 5);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace quob::cli {
 // The command groups of quobrastine-cli, one source file each.
 extern const CommandGroup kTextureGroup;
 extern const CommandGroup kPackGroup;
-extern const CommandGroup kSampleGroup;
 extern const CommandGroup kSceneGroup;
+extern const CommandGroup kSampleGroup;
 
 }  // namespace quob::cli

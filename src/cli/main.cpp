@@ -12,8 +12,8 @@ using namespace quob::cli;
 const CommandGroup* const kGroups[] = {
     &kTextureGroup,
     &kPackGroup,
-    &kSampleGroup,
     &kSceneGroup,
+    &kSampleGroup,
 };
 
 void PrintHelp() {

@@ -42,6 +42,10 @@ struct SplitCase {
   bool position;
   std::string high, low;
 };
+// Keeps the test names readable (and the same from one build to the next).
+void PrintTo(const SplitCase& c, std::ostream* os) {
+  *os << (c.position ? "position " : "size ") << c.value;
+}
 
 class GeometrySplit : public ::testing::TestWithParam<SplitCase> {};
 
@@ -177,6 +181,7 @@ struct RefusedCase {
   std::string text;
   std::string message;
 };
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
 class GeometryRefused : public ::testing::TestWithParam<RefusedCase> {};
 

@@ -187,6 +187,7 @@ struct DamagedCase {
   std::string (*damage)(std::string pack);
   const char* message;
 };
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 
 std::string Cut(std::string p, const char* marker, size_t after) {
   p.resize(p.find(marker) + after);

@@ -125,26 +125,45 @@ TEST_F(MainWindowTest, CreationChecksAutofocusAndZoomedWindows) {
 }
 
 TEST_F(MainWindowTest, CommandsWithoutAHandlerAreDisabledUntilBound) {
-  QAction* reload = main.Action(kCmdReloadShaders);
-  EXPECT_FALSE(reload->isEnabled());
-  main.Command(kCmdReloadShaders);  // nothing happens
+  QAction* pending = main.Action(kCmdSetControlObject);
+  EXPECT_FALSE(pending->isEnabled());
+  main.Command(kCmdSetControlObject);  // nothing happens
   int calls = 0;
-  main.Bind(kCmdReloadShaders, [&] { ++calls; });
-  EXPECT_TRUE(reload->isEnabled());
-  reload->trigger();
-  main.Command(kCmdReloadShaders);
+  main.Bind(kCmdSetControlObject, [&] { ++calls; });
+  EXPECT_TRUE(pending->isEnabled());
+  pending->trigger();
+  main.Command(kCmdSetControlObject);
   EXPECT_EQ(calls, 2);
   // What works from the start, and what waits for its window or its device.
-  for (int id : {kCmdLoadPack, kCmdSavePack, kCmdSavePackAs, kCmdLoadPackWithoutTextures,
-                 kCmdMergePacks, kCmdLoadTexture, kCmdSaveTexture, kCmdLoadScene, kCmdSaveScene,
-                 kCmdClearScene, kCmdLoadMaterial, kCmdSaveMaterial, kCmdChangeFont, kCmdStatistics,
-                 kCmdMakeHeader, kCmdAddScene, kCmdDeleteLastScene, kCmdUngroup, kCmdHelp,
-                 kCmdCreateSphere, kCmdCreateMarker, kCmdDeleteObject, kCmdCopyObject,
+  for (int id : {kCmdLoadPack,
+                 kCmdReloadShaders,
+                 kCmdSavePack,
+                 kCmdSavePackAs,
+                 kCmdLoadPackWithoutTextures,
+                 kCmdMergePacks,
+                 kCmdLoadTexture,
+                 kCmdSaveTexture,
+                 kCmdLoadScene,
+                 kCmdSaveScene,
+                 kCmdClearScene,
+                 kCmdLoadMaterial,
+                 kCmdSaveMaterial,
+                 kCmdChangeFont,
+                 kCmdStatistics,
+                 kCmdMakeHeader,
+                 kCmdAddScene,
+                 kCmdDeleteLastScene,
+                 kCmdUngroup,
+                 kCmdHelp,
+                 kCmdCreateSphere,
+                 kCmdCreateMarker,
+                 kCmdDeleteObject,
+                 kCmdCopyObject,
                  kCmdCloneGroup}) {
     EXPECT_TRUE(main.Action(id)->isEnabled()) << id;
   }
-  for (int id : {kCmdSetControlObject, kCmdResetControlObject, kCmdLoadScheme,
-                 kCmdSaveScheme, kCmdOpenedWindows, kCmdTextureMaterialAutofocus}) {
+  for (int id : {kCmdResetControlObject, kCmdLoadScheme, kCmdSaveScheme, kCmdOpenedWindows,
+                 kCmdTextureMaterialAutofocus}) {
     EXPECT_FALSE(main.Action(id)->isEnabled()) << id;
   }
 }

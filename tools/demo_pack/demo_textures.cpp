@@ -213,7 +213,8 @@ const TextureProgram kPrograms[] = {
      "Cells(200,200,100,255);\n"  // 1 pits
      "Invert();\n"                // 2 rims high, pits low
      "Erode();\n"                 // 3 wider pits
-     "ScaleColor(30,30,30);\n"},  // 4 low: the moon's map depth is 1
+     "ScaleColor(30,30,30);\n"},  // 4 low: the materials that use it as a map have depth 1 or
+                                  // little more
 
     {kTexFloor, "floor tiles", 256, kTextureNormal,
      "ChessField(31,31);\n"               // 1 eight by eight tiles

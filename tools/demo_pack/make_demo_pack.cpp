@@ -1,7 +1,7 @@
 // Writes the example pack: a night valley with a ring of marble pillars around a portal, a
-// control group turning about it, lofted urns and an arch, a glass case, ferns and a moon;
-// a title scene drawn over the valley; textures that use most of the command table; materials
-// with maps and stage modes; stored cameras and a short new-style timeline.
+// control group turning about it, lofted urns and an arch, a glass case, ferns and a ringed
+// planet; a title scene drawn over the valley; textures that use most of the command table;
+// materials with maps and stage modes; stored cameras and a short new-style timeline.
 //
 // usage: quob-make-demo-pack OUT.psc
 

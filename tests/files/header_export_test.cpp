@@ -131,7 +131,7 @@ TEST(HeaderExport, ExamplePackHeaderCompilesAndItsArraysHaveTheExpectedSizes) {
   EXPECT_EQ(runC.out, runCpp.out);
 
   // Expected counts from the project.
-  const int T = 9;  // the example's objects and materials reach texture 9
+  const int T = 15;  // the example's objects and materials reach texture 15
   int tdt = 1;
   for (int t = 0; t < T; ++t) {
     const TextureSlot& slot = s.textures.slots[t];

@@ -9,8 +9,8 @@ TEST(PackCli, CheckDescribesTheExamplePack) {
   const CommandResult r = RunCommand({CliPath(), "pack", "check", DemoPackPath().string()});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   for (const char* line :
-       {"scenes: 2\n", "textures with programs: 10\n", "timeline: new style, 5 new-style entries",
-        "material 2 \"landscape\"", "stored cameras other than the start-up camera: 4"}) {
+       {"scenes: 4\n", "textures with programs: 16\n", "timeline: new style, 7 new-style entries",
+        "material 2 \"terrain\"", "stored cameras other than the start-up camera: 6"}) {
     EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
   }
 }
@@ -42,7 +42,7 @@ TEST(PackCli, ExportSaveMergeStatsAndTexturesWork) {
       0);
   const CommandResult merged =
       RunCommand({CliPath(), "pack", "check", (tmp / "merged.psc").string()});
-  EXPECT_NE(merged.out.find("scenes: 4\n"), std::string::npos) << merged.out;
+  EXPECT_NE(merged.out.find("scenes: 8\n"), std::string::npos) << merged.out;
 
   const CommandResult stats = RunCommand({CliPath(), "pack", "stats", demo});
   EXPECT_EQ(stats.out.substr(0, 24), "unused texture commands:");
@@ -51,8 +51,8 @@ TEST(PackCli, ExportSaveMergeStatsAndTexturesWork) {
       RunCommand({CliPath(), "pack", "textures", demo, (tmp / "tex").string(), "--format", "bgra"});
   ASSERT_EQ(tex.exitCode, 0) << tex.err;
   EXPECT_EQ(std::filesystem::file_size(tmp / "tex" / "slot-000.bgra"), 256u * 256u * 4u);
-  EXPECT_EQ(std::filesystem::file_size(tmp / "tex" / "slot-009.bgra"), 64u * 64u * 4u);
-  EXPECT_FALSE(std::filesystem::exists(tmp / "tex" / "slot-010.bgra"));
+  EXPECT_EQ(std::filesystem::file_size(tmp / "tex" / "slot-013.bgra"), 32u * 32u * 4u);
+  EXPECT_FALSE(std::filesystem::exists(tmp / "tex" / "slot-016.bgra"));
 }
 
 TEST(ExamplePack, GeneratorWritesTheCommittedBytes) {

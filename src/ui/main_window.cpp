@@ -213,6 +213,14 @@ void MainWindow::Bind(int id, std::function<void()> handler) {
   if (QAction* a = Action(id)) a->setEnabled(true);
 }
 
+MainWindow::~MainWindow() {
+  for (Toggle& t : toggles_) {
+    // Only the windows this window owns; QWidget's destructor takes each off the children.
+    if (t.window && t.window->parentWidget() == this) delete t.window;
+    t.window = nullptr;
+  }
+}
+
 void MainWindow::Command(int id) {
   if (id >= kCmdSelectScene0 && id < kCmdSelectScene0 + kSceneCapacity) {
     SelectScene(state_, id - kCmdSelectScene0);

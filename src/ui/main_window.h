@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <map>
@@ -21,6 +22,9 @@ class MainWindow : public QMainWindow {
 
  public:
   explicit MainWindow(ProjectState& state, QWidget* parent = nullptr);
+  // Deletes the attached windows it owns first: they hold references to this window and must
+  // not outlive its members.
+  ~MainWindow() override;
 
   // Runs the command `id` as a menu choice would; ids without a handler do nothing.
   void Command(int id);
@@ -63,8 +67,8 @@ class MainWindow : public QMainWindow {
  private:
   struct Toggle {
     int id;
-    int hiddenFlag;  // index into WindowLayout::hidden
-    QWidget* window;
+    int hiddenFlag;            // index into WindowLayout::hidden
+    QPointer<QWidget> window;  // cleared by Qt when the window is deleted elsewhere
   };
 
   void BuildMenus();

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "texture/byte_vectors.h"
+#include "texture/colour_spans.h"
 #include "texture/command_routines.h"
 #include "texture/stages.h"
 
@@ -43,19 +44,9 @@ inline void SetColour(uint8_t* dst, uint8_t b, uint8_t g, uint8_t r) {
   dst[2] = r;
 }
 
-// Pixels as 32-bit words (blue in the low byte, alpha in the high byte).
-constexpr uint32_t kColourBits = 0x00FFFFFFu;
-inline uint32_t LoadWord(const uint8_t* p) {
-  uint32_t w;
-  std::memcpy(&w, p, 4);
-  return w;
-}
-inline void StoreWord(uint8_t* p, uint32_t w) {
-  std::memcpy(p, &w, 4);
-}
-// dst's colour bytes from the word `colour`, its alpha kept.
+// dst's colour bytes from the word `colour`, its alpha kept (pixels as words: colour_spans.h).
 inline void StoreColour(uint8_t* dst, uint32_t colour) {
-  StoreWord(dst, (LoadWord(dst) & ~kColourBits) | (colour & kColourBits));
+  StorePixel(dst, (LoadPixel(dst) & ~kColourMask) | (colour & kColourMask));
 }
 
 // Pictures whose pixels read far-apart rows of the source are produced in vertical strips of

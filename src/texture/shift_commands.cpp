@@ -148,8 +148,8 @@ void DisplaceByMap(ProjectState& state, const CommandArgs& a, int64_t xAmp, int6
       // The sources jump between rows as the map says; asking for one a little ahead hides the
       // cache misses (it reads nothing).
       if (c + kPrefetchAhead < uint32_t(s)) __builtin_prefetch(at(c + kPrefetchAhead));
-      StoreColours4(o + c * 4, LoadWord(at(c)), LoadWord(at(c + 1)), LoadWord(at(c + 2)),
-                    LoadWord(at(c + 3)));
+      StoreColours4(o + c * 4, LoadPixel(at(c)), LoadPixel(at(c + 1)), LoadPixel(at(c + 2)),
+                    LoadPixel(at(c + 3)));
     }
   }
 }

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "render/special_objects.h"
+#include "render/instruction_objects.h"
 
 namespace quob {
 

@@ -4,7 +4,7 @@
 #include "render/frame.h"
 #include "render/mesh_pipeline.h"
 #include "render/object_drawing.h"
-#include "render/special_objects.h"
+#include "render/instruction_objects.h"
 #include "scene/clone_expansion.h"
 #include "scene/scene_access.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "render/object_drawing.h"
-#include "render/special_objects.h"
+#include "render/instruction_objects.h"
 #include "render_fixture.h"
 
 namespace quob {

@@ -1,4 +1,4 @@
-#include "render/special_objects.h"
+#include "render/instruction_objects.h"
 
 #include "platform/truncate_int.h"
 #include "render/object_drawing.h"

@@ -64,6 +64,8 @@ void RegenerateLoadedTextures(ProjectState& state, const RegeneratedTexture& reg
   }
   if (t.currentTexture != last || total == 0) SelectTextureSlot(state, last);
   fe.Refresh(Window::kTextureEditor);
+  // The texture view shows the slot that stays current.
+  UpdateTextureView(state);
   fe.Redraw();
 }
 

@@ -16,8 +16,10 @@ class RecordingFrontend : public Frontend {
   std::vector<std::string> titles;
   std::vector<std::pair<int, int>> progress;
   int redraws = 0;
+  int textureViewShows = 0;
 
   void Redraw() override { ++redraws; }
+  void ShowTextureView() override { ++textureViewShows; }
   void Refresh(Window w) override { refreshed.push_back(w); }
   void SetWindowTitle(Window w, std::string_view title) override {
     if (w == Window::kMain) titles.emplace_back(title);

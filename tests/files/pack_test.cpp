@@ -165,6 +165,7 @@ TEST_F(PackTest, LoadRefreshesTitlesWindowsProgressAndRestartsUndo) {
   }
   EXPECT_EQ(frontend.progress.back(), std::make_pair(2, 2));
   EXPECT_EQ(state().textures.currentTexture, 1);
+  EXPECT_EQ(frontend.textureViewShows, 1);  // the texture view shows the slot that stays current
   EXPECT_TRUE(state().pack.packHasName);
 }
 

@@ -130,8 +130,7 @@ bool IsStartupCamera(const CameraSlot& c) {
 }
 
 void PrintSummary(const ProjectState& s) {
-  std::printf("font: %s\n",
-              std::string(UpToNul(std::string_view(s.font.fileName.data(), 100))).c_str());
+  std::printf("font: %s\n", std::string(FieldText(s.font.fileName)).c_str());
   const SceneStore& sc = s.scenes;
   std::printf("scenes: %d\n", sc.sceneCount);
   for (int i = 0; i < sc.sceneCount; ++i) {
@@ -152,8 +151,8 @@ void PrintSummary(const ProjectState& s) {
     const TextureSlot& slot = s.textures.slots[t];
     if (slot.stageCount <= 1) continue;
     std::printf("  slot %d \"%s\": %d x %d, type %d, %d steps\n", t,
-                std::string(UpToNul(std::string_view(slot.name.data(), slot.name.size()))).c_str(),
-                slot.storedSize, slot.storedSize, slot.type, slot.stageCount - 1);
+                std::string(FieldText(slot.name)).c_str(), slot.storedSize, slot.storedSize,
+                slot.type, slot.stageCount - 1);
   }
   int named = 0;
   for (int m = 0; m < kMaterialCount - 1; ++m) named += s.materials.records[m].name[0] != 0 ? 1 : 0;
@@ -161,8 +160,7 @@ void PrintSummary(const ProjectState& s) {
   for (int m = 0; m < kMaterialCount - 1; ++m) {
     const Material& mat = s.materials.records[m];
     if (mat.name[0] == 0) continue;
-    std::printf("  material %d \"%s\"\n", m,
-                std::string(UpToNul(std::string_view(mat.name.data(), mat.name.size()))).c_str());
+    std::printf("  material %d \"%s\"\n", m, std::string(FieldText(mat.name)).c_str());
   }
   int cameras = 0;
   for (int c = 0; c < 254; ++c) cameras += IsStartupCamera(s.cameras.stored[c]) ? 0 : 1;
@@ -173,7 +171,7 @@ void PrintSummary(const ProjectState& s) {
     rows += (r.command | r.p[0] | r.p[1] | r.p[2] | r.p[3]) != 0 ? 1 : 0;
   std::printf("timeline: %s style, %d new-style entries, %d old-style rows in use\n",
               t.style == 1 ? "new" : "old", t.newCount, rows);
-  const std::string music(UpToNul(std::string_view(t.musicPath.data(), t.musicPath.size())));
+  const std::string music(FieldText(t.musicPath));
   std::printf("music: %s\n", music.empty() ? "(none)" : music.c_str());
 }
 

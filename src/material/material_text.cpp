@@ -36,7 +36,7 @@ std::string WriteMaterialLine(const Material& m) {
   out += kNameKey;
   // A line break inside the name would end the line early and shift every later material of a
   // pack, so it is written as a blank.
-  for (char c : UpToNul(std::string_view(m.name.data(), m.name.size()))) {
+  for (char c : FieldText(m.name)) {
     out += (c == '\n' || c == '\r') ? ' ' : c;
   }
   out += ";\n";

@@ -71,7 +71,7 @@ void AppendMaterials(const ProjectState& state, std::string& out) {
     const Material& mat = state.materials.records[m];
     AppendMaterialNumbers(mat, out);
     out += "//mname=";
-    out += CommentText(UpToNul(std::string_view(mat.name.data(), mat.name.size())));
+    out += CommentText(FieldText(mat.name));
     out += ";\n";
   }
   out += "0};\n\n";
@@ -117,8 +117,7 @@ std::string WriteHeader(ProjectState& state) {
   AppendCameras(state, out);
   CloneReset(state);
   out += "//fontname:[";
-  out += CommentText(
-      UpToNul(std::string_view(state.font.fileName.data(), state.font.fileName.size())));
+  out += CommentText(FieldText(state.font.fileName));
   out += "]\n";
   AppendGeometry(state.scenes, out);
   return out;

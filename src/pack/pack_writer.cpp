@@ -20,7 +20,7 @@ std::string WritePackBytes(ProjectState& state) {
   std::string out;
   out += kFontMarker;
   out += '[';
-  out += UpToNul(std::string_view(state.font.fileName.data(), state.font.fileName.size()));
+  out += FieldText(state.font.fileName);
   out += "]\n";
 
   out += kGeometryMarker;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,6 +29,13 @@ inline size_t FindFrom(std::string_view text, size_t from, std::string_view what
 inline std::string_view UpToNul(std::string_view text) {
   const size_t nul = text.find('\0');
   return nul == std::string_view::npos ? text : text.substr(0, nul);
+}
+
+// The text of a fixed NUL-terminated field (a name, a path, a DrwTxt text): up to its first
+// NUL, never past the field.
+template <size_t N>
+std::string_view FieldText(const std::array<char, N>& field) {
+  return UpToNul(std::string_view(field.data(), field.size()));
 }
 
 // Appends the decimal text of a value followed by ",", the unit of every text form.

@@ -22,7 +22,7 @@ void LoadTgaCommand(ProjectState& state, const CommandArgs& a) {
   // What the file does not supply stays the copy of previous.
   CopyPrevious(a);
   const TextureSlot& slot = state.textures.slots[state.textures.currentTexture];
-  const std::string_view name = UpToNul(std::string_view(slot.name.data(), slot.name.size()));
+  const std::string_view name = FieldText(slot.name);
   // The name comes from the texture text, so it is only ever a file name inside the program
   // folder: ReadPath gives no path for names with separators, "." or "..".
   const std::filesystem::path path = state.programFolder.ReadPath(name);

@@ -14,10 +14,6 @@ namespace {
 
 constexpr size_t npos = std::string_view::npos;
 
-std::string_view FieldText(const char* field, size_t capacity) {
-  return std::string_view(field, strnlen(field, capacity));
-}
-
 }  // namespace
 
 std::string WriteTextureText(const ProjectState& state) {
@@ -28,7 +24,7 @@ std::string WriteTextureText(const ProjectState& state) {
   out += "tsize=" + std::to_string(t.textureSize) + ";\n";
   out += "ttype=" + std::to_string(slot.type) + ";\n";
   out += "tname=";
-  out += FieldText(slot.name.data(), slot.name.size());
+  out += FieldText(slot.name);
   out += ";\n";
   for (int i = 1; i <= t.currentStage - 1 && i < kProgramRecords; ++i) {
     const TextureCommand& rec = slot.program[i];
@@ -44,7 +40,7 @@ std::string WriteTextureText(const ProjectState& state) {
     }
     if (row == kRowDrwTxt) {
       out += ',';
-      out += FieldText(rec.text.data(), rec.text.size());
+      out += FieldText(rec.text);
     }
     out += ");\n";
   }
@@ -72,7 +68,8 @@ TextureTextResult ParseTextureText(const CommandTable& table, std::string_view i
   const size_t namePos = FindFrom(txt, typePos, "tname=");
   if (namePos == npos) return refuse("This is not a texture text: \"tname=\" is missing.");
   const size_t nameEnd = FindFrom(txt, namePos + 6, ";");
-  if (nameEnd == npos) return refuse("This is not a texture text: the name after \"tname=\" has no closing \";\".");
+  if (nameEnd == npos)
+    return refuse("This is not a texture text: the name after \"tname=\" has no closing \";\".");
 
   if (!IsTextureSize(parsed.size)) {
     return refuse("The texture size " + std::to_string(parsed.size) +

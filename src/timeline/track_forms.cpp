@@ -83,7 +83,7 @@ void AppendTrackSection(const TrackStore& t, std::string& out) {
   out.append(kOldTrackBlockBytes + kMusicPathBytes, '\0');
   auto* b = reinterpret_cast<uint8_t*>(out.data()) + block;
   for (int r = 0; r < kOldTrackRows; ++r) PutRow(t.rows[r], b + kOldTrackRowBytes * r);
-  const std::string_view music = UpToNul(std::string_view(t.musicPath.data(), t.musicPath.size()));
+  const std::string_view music = FieldText(t.musicPath);
   std::memcpy(b + kOldTrackBlockBytes, music.data(),
               music.size() < kMusicPathBytes ? music.size() : kMusicPathBytes - 1);
   if (t.style != 1) return;
@@ -111,7 +111,7 @@ FileResult ReadTrackSection(std::string_view bytes, size_t at, TrackStore& t) {
     GetRow(Bytes(bytes, block + kOldTrackRowBytes * r), t.rows[r]);
   CopyToField(UpToNul(bytes.substr(music, kMusicPathBytes)), t.musicPath.data(),
               t.musicPath.size());
-  t.musicType = MusicTypeOf(UpToNul(std::string_view(t.musicPath.data(), t.musicPath.size())));
+  t.musicType = MusicTypeOf(FieldText(t.musicPath));
   if (bytes.compare(after, kNewTrackMarker.size(), kNewTrackMarker) != 0) {
     t.style = 0;
     t.newCount = 0;

@@ -112,7 +112,7 @@ void RunSSawPack(const SoundJob& job) {
   for (int start = 0; start < job.length; start += kBlock) {
     for (int n = 0; n < 6; ++n) {
       for (int j = 0; j < kBlock; ++j) {
-        index[n][j] = TruncToInt(double(start + j) * step[n] * kSoundD) & 0xFFFF;
+        index[n][j] = TruncateToInt32(double(start + j) * step[n] * kSoundD) & 0xFFFF;
       }
     }
     const int count = job.length - start < kBlock ? job.length - start : kBlock;

@@ -32,7 +32,7 @@ __attribute__((target_clones("avx2", "default"), optimize("O3"))) void AddEqBand
     const int n = length - start < kBlock ? length - start : kBlock;
     const double* u = upTo + start;
     for (int j = 0; j < n; ++j) {
-      band[j] = WrapSample(TruncToInt((u[j] - u[j - n1]) / d1 - (u[j] - u[j - n2]) / d2));
+      band[j] = WrapSample(TruncateToInt32((u[j] - u[j - n1]) / d1 - (u[j] - u[j - n2]) / d2));
     }
     int16_t* o = out + start;
     for (int j = 0; j < n; ++j) o[j] = TruncSample(ClampLevel(weight * band[j] / 65536 + o[j]));
@@ -45,7 +45,7 @@ void RunEq(const SoundJob& job) {
   const int length = job.length;
   int64_t gainSum = 0;
   for (int k = 1; k <= 6; ++k) gainSum += job.p(k);
-  const int64_t n = TruncToInt(391680.0 / double(gainSum));
+  const int64_t n = TruncateToInt32(391680.0 / double(gainSum));
   struct Band {
     int32_t n1, n2;
     int64_t gain, factor;
@@ -72,8 +72,8 @@ void RunPluck(const SoundJob& job) {
   for (int i = 0; i < length; ++i) {
     const double t = double(i) / length;
     const double f = f2 * (1 - t) + f1 * t;
-    ring->n1 = TruncToInt(f - width);
-    ring->n2 = TruncToInt(f + width);
+    ring->n1 = TruncateToInt32(f - width);
+    ring->n2 = TruncateToInt32(f + width);
     const int16_t v = WrapSample(ring->Feed(job.src[i]));
     job.out[i] = v == -32768 ? int16_t{-32767} : v;
   }

@@ -26,7 +26,7 @@ int32_t BandRing::Feed(int32_t x) {
   entries[size_t(w)] = x;
   s1 = s1 + x - EntryAfter(*this, n1);
   s2 = s2 + x - EntryAfter(*this, n2);
-  return TruncToInt(double(s1) / (double(n1) + 1) - double(s2) / (double(n2) + 1));
+  return TruncateToInt32(double(s1) / (double(n1) + 1) - double(s2) / (double(n2) + 1));
 }
 
 }  // namespace quob

@@ -29,7 +29,7 @@ void RunTableOscillator(const SoundJob& job, const std::array<int32_t, kSoundTab
   const int64_t p2 = job.p(2);
   const double start = double(int64_t(job.p(3)) * 256);
   for (int i = 0; i < job.length; ++i) {
-    const int n = TruncToInt(start + (double(i) * p1) * kSoundD) & 0xFFFF;
+    const int n = TruncateToInt32(start + (double(i) * p1) * kSoundD) & 0xFFFF;
     job.out[i] = WrapSample((table[size_t(n)] * p2) / 256);
   }
 }
@@ -60,7 +60,7 @@ void RunNoise(const SoundJob& job) {
   const int64_t p2 = job.p(2);
   const auto& noise = job.store.tables.noise;
   for (int i = 0; i < job.length; ++i) {
-    const int n = TruncToInt((double(i) * p1) * kSoundD) & 0xFFFF;
+    const int n = TruncateToInt32((double(i) * p1) * kSoundD) & 0xFFFF;
     job.out[i] = WrapSample((noise[size_t(n)] * p2) / 256);
   }
 }

@@ -9,23 +9,18 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/truncate_int.h"
+
 namespace quob {
 
 constexpr double kSoundMaxLevel = 32767.0;
-
-// trunc: conversion toward zero as the x86 conversion instruction does it: a value outside
-// the 32-bit range (or NaN) gives the "integer indefinite" -2^31.
-inline int32_t TruncToInt(double x) {
-  return (x > -2147483649.0 && x < 2147483648.0) ? static_cast<int32_t>(x)
-                                                 : std::numeric_limits<int32_t>::min();
-}
 
 // A value written to a stage keeps its low 16 bits.
 inline int16_t WrapSample(int64_t v) {
   return static_cast<int16_t>(v);
 }
 inline int16_t TruncSample(double x) {
-  return static_cast<int16_t>(TruncToInt(x));
+  return static_cast<int16_t>(TruncateToInt32(x));
 }
 
 // clamp: limit to -32767 .. 32767 (NaN passes through, as the comparisons are false).

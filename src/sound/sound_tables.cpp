@@ -16,7 +16,7 @@ SoundTables::SoundTables() {
   for (int n = 0; n < kSoundTableSize; ++n) {
     noise[n] = (random.Next() % 32767) * 2 - 32768;
     saw[n] = 32767 - n;
-    softSaw[n] = TruncToInt(std::min(32767 * cosine[n], double(32767 - n)));
+    softSaw[n] = TruncateToInt32(std::min(32767 * cosine[n], double(32767 - n)));
     triangle[n] = n <= 32767 ? 2 * n - 32767 : 98301 - 2 * n;
     square[n] = n <= 32767 ? 32767 : -32767;
   }

@@ -22,7 +22,7 @@ int64_t ShiftOffset(const SoundJob& job) {
 // SRC at a real position: SRC[0] at or beyond the end, silence before the start.
 int16_t SourceAtPosition(const SoundJob& job, double position) {
   if (position >= job.length) return job.src[0];
-  return SampleAt(job.src, TruncToInt(position), job.length);
+  return SampleAt(job.src, TruncateToInt32(position), job.length);
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ void RunResample(const SoundJob& job) {
   const double rate = job.p(1);
   for (int i = 0; i < job.length; ++i) {
     const double f = rate * (i / 44100.0) * 100;
-    job.out[i] = f >= job.length ? int16_t{0} : SampleAt(job.src, TruncToInt(f), job.length);
+    job.out[i] = f >= job.length ? int16_t{0} : SampleAt(job.src, TruncateToInt32(f), job.length);
   }
 }
 

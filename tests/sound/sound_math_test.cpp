@@ -64,9 +64,9 @@ TEST(SoundMath, ArraysMatchScalarsBitForBit) {
 }
 
 TEST(SoundMath, TruncationClampAndFold) {
-  EXPECT_EQ(TruncToInt(-2.9), -2);
-  EXPECT_EQ(TruncToInt(3e9), INT32_MIN);
-  EXPECT_EQ(TruncToInt(NAN), INT32_MIN);
+  EXPECT_EQ(TruncateToInt32(-2.9), -2);
+  EXPECT_EQ(TruncateToInt32(3e9), INT32_MIN);
+  EXPECT_EQ(TruncateToInt32(NAN), INT32_MIN);
   EXPECT_EQ(TruncSample(40000.5), int16_t(40000 - 65536));
   EXPECT_EQ(ClampLevel(-40000), -32767);
   EXPECT_EQ(FoldLevel(32768 + 10), 32767 - 11);

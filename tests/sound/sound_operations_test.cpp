@@ -138,10 +138,10 @@ TEST_F(SoundOperationsTest, PointwiseShapes) {
   // Compress at full strength (d = 1) keeps the input.
   EXPECT_EQ(Apply(kOpCompress, {255}, in), in);
   const auto c = Apply(kOpCompress, {0}, {1000});
-  EXPECT_EQ(c[0], TruncToInt(1000 * (0 + 1 * ((32768 - 1000) / 32678.0) * 4)));
+  EXPECT_EQ(c[0], TruncateToInt32(1000 * (0 + 1 * ((32768 - 1000) / 32678.0) * 4)));
   const auto c2 = Apply(kOpCompress2, {0}, {1000});
   const double e = (32768 - 1000) / 32678.0;
-  EXPECT_EQ(c2[0], TruncToInt(1000 * (e * e * 4)));
+  EXPECT_EQ(c2[0], TruncateToInt32(1000 * (e * e * 4)));
 }
 
 TEST_F(SoundOperationsTest, ShiftRollReverseResample) {
@@ -200,15 +200,15 @@ TEST_F(SoundOperationsTest, BandRingIsTheDifferenceOfTwoMovingAverages) {
   ring->n1 = 1;
   ring->n2 = 3;
   // S1 holds the last input, S2 the last three.
-  EXPECT_EQ(ring->Feed(600), TruncToInt(600 / 2.0 - 600 / 4.0));
-  EXPECT_EQ(ring->Feed(600), TruncToInt(600 / 2.0 - 1200 / 4.0));
-  EXPECT_EQ(ring->Feed(600), TruncToInt(600 / 2.0 - 1800 / 4.0));
-  EXPECT_EQ(ring->Feed(600), TruncToInt(600 / 2.0 - 1800 / 4.0));
+  EXPECT_EQ(ring->Feed(600), TruncateToInt32(600 / 2.0 - 600 / 4.0));
+  EXPECT_EQ(ring->Feed(600), TruncateToInt32(600 / 2.0 - 1200 / 4.0));
+  EXPECT_EQ(ring->Feed(600), TruncateToInt32(600 / 2.0 - 1800 / 4.0));
+  EXPECT_EQ(ring->Feed(600), TruncateToInt32(600 / 2.0 - 1800 / 4.0));
   // A negative window reads silence before the ring instead of outside it.
   ring->Reset();
   ring->n1 = -5;
   ring->n2 = 0;
-  EXPECT_EQ(ring->Feed(100), TruncToInt(100 / -4.0));
+  EXPECT_EQ(ring->Feed(100), TruncateToInt32(100 / -4.0));
 }
 
 // The Eq takes its moving sums from prefix sums; the ring fed sample by sample must agree.
@@ -216,7 +216,7 @@ TEST_F(SoundOperationsTest, EqMatchesSixBandRingPasses) {
   const auto noise = Generate(kOpNoise, {900, 255}, 3000);
   const int32_t gains[6] = {255, 3, 128, 0, 77, 200};
   const auto eq = Apply(kOpEq, {gains[0], gains[1], gains[2], gains[3], gains[4], gains[5]}, noise);
-  const int n = TruncToInt(391680.0 / (255 + 3 + 128 + 0 + 77 + 200));
+  const int n = TruncateToInt32(391680.0 / (255 + 3 + 128 + 0 + 77 + 200));
   const int windows[6][2] = {{5, 35}, {35, 70}, {70, 100}, {100, 150}, {150, 250}, {250, 400}};
   const int factors[6] = {n, n, n, n, 2 * n, 3 * n};
   std::vector<int16_t> expected(noise.size(), 0);
@@ -243,7 +243,7 @@ TEST_F(SoundOperationsTest, EqAndPluckPassBandsAndStayInRange) {
   EXPECT_EQ(Apply(kOpEq, {0, 0, 0, 0, 0, 0}, noise), std::vector<int16_t>(4000, 0));
   // At i = 0 the windows are f2 - p3 and f2 + p3.
   const auto pluck = Apply(kOpPluck, {23, 20, 5}, std::vector<int16_t>(500, 3000));
-  EXPECT_EQ(pluck[0], TruncToInt(3000 / 16.0 - 3000 / 26.0));
+  EXPECT_EQ(pluck[0], TruncateToInt32(3000 / 16.0 - 3000 / 26.0));
   EXPECT_EQ(Apply(kOpPluck, {23, 32, 10}, std::vector<int16_t>(500, 0)),
             std::vector<int16_t>(500, 0));
   // A width beyond the band reads silence before the ring and stays deterministic.
@@ -339,7 +339,7 @@ TEST_F(SoundOperationsTest, SineSoundsMatchTheirFormulas) {
          double sum = 0;
          for (int n = 1; n <= 6; ++n) {
            const double t =
-               double(C[size_t(TruncToInt(double(y * n) * kSoundD) & 0xFFFF)] * p[n]) / 256;
+               double(C[size_t(TruncateToInt32(double(y * n) * kSoundD) & 0xFFFF)] * p[n]) / 256;
            sum = n == 1 ? t : sum + t;
          }
          return sum / 6;

@@ -6,10 +6,6 @@
 
 namespace quob::test {
 
-bool RecordingFrontend::WasRefreshed(Window w) const {
-  return std::find(refreshed.begin(), refreshed.end(), w) != refreshed.end();
-}
-
 void BuildSampleProject(ProjectState& s) {
   SceneStore& sc = s.scenes;
   sc.sceneCount = 2;

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -29,6 +30,10 @@ StateFixture::StateFixture()
 StateFixture::~StateFixture() {
   std::error_code ec;
   std::filesystem::remove_all(folder_, ec);
+}
+
+bool RecordingFrontend::WasRefreshed(Window w) const {
+  return std::find(refreshed.begin(), refreshed.end(), w) != refreshed.end();
 }
 
 TempFolder::TempFolder() : path_(MakeTempFolder()) {}

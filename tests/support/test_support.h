@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/frontend.h"
@@ -39,6 +40,29 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
+// Records what the engine asks of the windows: refreshes, titles, progress, redraws.
+class RecordingFrontend : public Frontend {
+ public:
+  std::vector<Window> refreshed;
+  std::vector<std::string> titles;  // of the main window, in order
+  std::string view3dTitle;          // the 3D view's last title
+  std::vector<std::pair<int, int>> progress;
+  int redraws = 0;
+  int textureViewShows = 0;
+
+  void Redraw() override { ++redraws; }
+  void ShowTextureView() override { ++textureViewShows; }
+  void Refresh(Window w) override { refreshed.push_back(w); }
+  void SetWindowTitle(Window w, std::string_view title) override {
+    if (w == Window::kMain) titles.emplace_back(title);
+    if (w == Window::kView3d) view3dTitle = title;
+  }
+  void Progress(std::string_view, int done, int total) override {
+    progress.emplace_back(done, total);
+  }
+  bool WasRefreshed(Window w) const;
+};
+
 // Keeps the texture editor's history list as the window would show it (newest step first).
 class HistoryFrontend : public Frontend {
  public:
@@ -72,7 +96,9 @@ struct CommandResult {
 CommandResult RunCommand(const std::vector<std::string>& argv);
 
 // The built command-line tool.
-inline std::string CliPath() { return QUOB_CLI_PATH; }
+inline std::string CliPath() {
+  return QUOB_CLI_PATH;
+}
 inline std::filesystem::path TestData(std::string_view name) {
   return std::filesystem::path(QUOB_TEST_DATA_DIR) / name;
 }

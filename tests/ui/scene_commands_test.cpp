@@ -7,23 +7,12 @@
 namespace quob {
 namespace {
 
-// Records which windows the commands refresh and the 3D view's title.
-class RecordingFrontend : public Frontend {
- public:
-  std::vector<Window> refreshed;
-  std::string view3dTitle;
-  void Refresh(Window w) override { refreshed.push_back(w); }
-  void SetWindowTitle(Window w, std::string_view title) override {
-    if (w == Window::kView3d) view3dTitle = title;
-  }
-};
-
 class SceneCommandsTest : public ::testing::Test {
  protected:
   SceneCommandsTest() { state().services.frontend = &frontend; }
   ProjectState& state() { return fixture.state(); }
   test::StateFixture fixture;
-  RecordingFrontend frontend;
+  test::RecordingFrontend frontend;
 };
 
 TEST_F(SceneCommandsTest, AddSetsTheNewScenesFirstObjectAndKeepsTheSlotsOtherFields) {

@@ -4,6 +4,8 @@
 
 #include "app/font_loading.h"
 #include "platform/file_io.h"
+#include "platform/png_image.h"
+#include "texture/stages.h"
 
 namespace quob::cli {
 
@@ -30,8 +32,8 @@ std::unique_ptr<ProjectState> CreateHeadlessState(StderrDialogs& dialogs) {
 
 bool ReadInputFile(ProjectState& state, std::string_view path, std::string_view* text) {
   size_t size = 0;
-  const FileResult r = ReadWholeFile(std::filesystem::path(path),
-                                     state.buffers.fileBuffer.data(), kFileBufferBytes, &size);
+  const FileResult r = ReadWholeFile(std::filesystem::path(path), state.buffers.fileBuffer.data(),
+                                     kFileBufferBytes, &size);
   if (!r.ok) {
     Fail(kExitFailure, r.error);
     return false;
@@ -60,6 +62,13 @@ bool TakeOption(Args& args, std::string_view name, std::string_view* value, bool
 bool ParseInt(std::string_view text, int* value) {
   const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), *value);
   return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+FileResult WritePictureFile(const std::filesystem::path& path, const uint8_t* picture, int size,
+                            bool png) {
+  if (png) return WritePngRgba(path, size, size, PictureToRgbaTopFirst(picture, size).data());
+  return WriteFileAtomically(
+      path, std::string_view(reinterpret_cast<const char*>(picture), PictureBytes(size)));
 }
 
 bool EndsWith(std::string_view text, std::string_view suffix) {

@@ -8,6 +8,7 @@
 
 #include "app/project_state.h"
 #include "platform/desktop/dialogs.h"
+#include "platform/file_io.h"
 
 namespace quob::cli {
 
@@ -44,5 +45,10 @@ bool TakeOption(Args& args, std::string_view name, std::string_view* value, bool
 bool ParseInt(std::string_view text, int* value);
 
 bool EndsWith(std::string_view text, std::string_view suffix);
+
+// Writes a picture of the texture store (S x S, blue, green, red, alpha, row 0 the bottom row)
+// as a PNG (highest row at the top, alpha kept) or as its raw bytes.
+FileResult WritePictureFile(const std::filesystem::path& path, const uint8_t* picture, int size,
+                            bool png);
 
 }  // namespace quob::cli

@@ -13,7 +13,6 @@
 #include "pack/statistics.h"
 #include "platform/c_text.h"
 #include "platform/file_io.h"
-#include "platform/png_image.h"
 #include "render/effects.h"
 #include "texture/stages.h"
 
@@ -76,10 +75,7 @@ int RunTextures(Args args) {
     const int size = s.textures.textureSize;
     const uint8_t* picture = StagePointer(s, s.textures.viewStage);
     const std::filesystem::path out = folder / name;
-    const FileResult w =
-        png ? WritePngRgba(out, size, size, PictureToRgbaTopFirst(picture, size).data())
-            : WriteFileAtomically(out, std::string_view(reinterpret_cast<const char*>(picture),
-                                                        PictureBytes(size)));
+    const FileResult w = WritePictureFile(out, picture, size, png);
     if (!w.ok) {
       Fail(kExitFailure, w.error);
       failed = true;

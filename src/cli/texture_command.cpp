@@ -1,13 +1,8 @@
 // quobrastine-cli texture ...: texture programs.
 
-#include <set>
 #include <string>
 
 #include "cli/command_groups.h"
-#include "platform/file_io.h"
-#include "platform/png_image.h"
-#include "texture/command_routines.h"
-#include "texture/command_table.h"
 #include "texture/stages.h"
 #include "texture/texture_text.h"
 
@@ -50,31 +45,15 @@ int RunRender(Args args) {
   for (const std::string& w : r.warnings) Fail(kExitOk, std::string(in) + ": " + w);
 
   const TextureStore& t = state->textures;
-  const TextureSlot& slot = t.slots[t.currentTexture];
-  std::set<int> warned;
-  for (int i = 1; i < t.currentStage; ++i) {
-    const int row = slot.program[i].command;
-    if (IsExecutableRow(t.table, row) && !IsCommandBuilt(row) && warned.insert(row).second) {
-      Fail(kExitOk, std::string("warning: ") + t.table.rows[row].name +
-                        " is not built yet; its steps leave a copy of the previous stage");
-    }
-  }
 
   if (stage < 0) stage = t.viewStage;
   if (stage > t.currentStage) {
-    return Fail(kExitFailure, "stage " + std::to_string(stage) + " is outside the program's stages 0.." +
+    return Fail(kExitFailure, "stage " + std::to_string(stage) +
+                                  " is outside the program's stages 0.." +
                                   std::to_string(t.currentStage));
   }
-  const uint8_t* picture = StagePointer(*state, stage);
-  const int size = t.textureSize;
-  FileResult w;
-  if (png) {
-    const auto rgba = PictureToRgbaTopFirst(picture, size);
-    w = WritePngRgba(std::filesystem::path(out), size, size, rgba.data());
-  } else {
-    w = WriteFileAtomically(std::filesystem::path(out),
-                            std::string_view(reinterpret_cast<const char*>(picture), PictureBytes(size)));
-  }
+  const FileResult w =
+      WritePictureFile(std::filesystem::path(out), StagePointer(*state, stage), t.textureSize, png);
   if (!w.ok) return Fail(kExitFailure, w.error);
   return kExitOk;
 }

@@ -45,9 +45,9 @@ TEST(CommandTable, RowsAreTheStoredNumbers) {
     std::string_view name;
     int count;
   };
-  const Row rows[] = {{0, "::Generators", 0}, {1, "Cells", 4},    {6, "List", 7},
-                      {9, "RenderScene", 2},  {15, "DrwTxt", 3},  {29, "Map2dPShift", 3},
-                      {30, "Map2dPShift2", 5}, {40, "Mixer", 5},  {46, "ClearAlfa", 0},
+  const Row rows[] = {{0, "::Generators", 0},  {1, "Cells", 4},      {6, "List", 7},
+                      {9, "RenderScene", 2},   {15, "DrwTxt", 3},    {29, "Map2dPShift", 3},
+                      {30, "Map2dPShift2", 5}, {40, "Mixer", 5},     {46, "ClearAlfa", 0},
                       {47, "::Color", 0},      {52, "SetTxBase", 7}, {60, "Empty", 0},
                       {61, "end", 0}};
   for (const Row& r : rows) {
@@ -60,6 +60,11 @@ TEST(CommandTable, RowsAreTheStoredNumbers) {
   EXPECT_FALSE(IsExecutableRow(t.table, 61));
   EXPECT_FALSE(IsExecutableRow(t.table, 10));
   EXPECT_TRUE(IsExecutableRow(t.table, 60));
+  // Every command of the table has its routine; a family that forgets to register one would
+  // silently leave its steps a copy of the previous stage.
+  for (int row = 0; row < kCommandRowCount; ++row) {
+    EXPECT_EQ(Routines().byRow[row] != nullptr, IsExecutableRow(t.table, row)) << row;
+  }
 }
 
 TEST_F(Interpreter, ClearAtStageOneGivesAnAllZeroPicture) {

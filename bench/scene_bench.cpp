@@ -3,12 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include "app/project_state.h"
+#include "reference_scene.h"
 #include "render/camera_transform.h"
 #include "scene/clone_expansion.h"
 #include "scene/mesh_builder.h"
 #include "scene/modifier_table.h"
 #include "scene/scene_access.h"
-#include "reference_scene.h"
 
 namespace {
 

@@ -28,7 +28,8 @@ void BM_RegenerateProgram100(benchmark::State& st) {
     RegenerateTexture(*s, ReplayMode::kPlain);
     benchmark::DoNotOptimize(StagePointer(*s, 100)[0]);
   }
-  st.counters["steps/s"] = benchmark::Counter(100.0 * double(st.iterations()), benchmark::Counter::kIsRate);
+  st.counters["steps/s"] =
+      benchmark::Counter(100.0 * double(st.iterations()), benchmark::Counter::kIsRate);
   st.counters["Mpixel/s"] = benchmark::Counter(100.0 * size * size * double(st.iterations()) / 1e6,
                                                benchmark::Counter::kIsRate);
 }
@@ -42,8 +43,8 @@ void BM_StageCopy(benchmark::State& st) {
     CopyStage(*s, 1, 2);
     benchmark::ClobberMemory();
   }
-  st.counters["Mpixel/s"] =
-      benchmark::Counter(double(size) * size * double(st.iterations()) / 1e6, benchmark::Counter::kIsRate);
+  st.counters["Mpixel/s"] = benchmark::Counter(double(size) * size * double(st.iterations()) / 1e6,
+                                               benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_StageCopy)->Arg(256)->Arg(1024);
 

@@ -19,7 +19,9 @@ FileResult LoadFontBitmap(ProjectState& state, std::string_view fileName) {
   std::array<uint8_t, kFontBitmapBytes> bytes{};
   size_t got = 0;
   FileResult r = ReadFilePrefix(path, bytes.data(), bytes.size(), &got);
-  if (!r.ok) return FileResult::Failure("The font file \"" + std::string(fileName) + "\" cannot be read: " + r.error);
+  if (!r.ok)
+    return FileResult::Failure("The font file \"" + std::string(fileName) +
+                               "\" cannot be read: " + r.error);
   if (got < bytes.size()) {
     return FileResult::Failure("The font file \"" + std::string(fileName) + "\" holds " +
                                std::to_string(got) + " bytes, fewer than the " +

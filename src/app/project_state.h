@@ -21,9 +21,9 @@
 
 namespace quob {
 
-constexpr size_t kStageMemoryBytes = size_t{512} << 20;  // StageMemory
+constexpr size_t kStageMemoryBytes = size_t{512} << 20;      // StageMemory
 constexpr size_t kAuxTextureMemoryBytes = size_t{16} << 20;  // AuxTextureMemory
-constexpr size_t kBufferLeadBytes = size_t{4} << 20;  // both work pointers start 4 MiB in
+constexpr size_t kBufferLeadBytes = size_t{4} << 20;         // both work pointers start 4 MiB in
 constexpr int kBackBufferWidth = 800;
 constexpr int kBackBufferHeight = 600;
 constexpr size_t kFileBufferBytes = 1000000;  // the largest file any reader accepts

@@ -7,9 +7,8 @@ namespace quob {
 
 int32_t ParseCInt(std::string_view text, size_t pos, size_t* next) {
   size_t i = pos;
-  while (i < text.size() &&
-         (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r' ||
-          text[i] == '\v' || text[i] == '\f')) {
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' ||
+                             text[i] == '\r' || text[i] == '\v' || text[i] == '\f')) {
     ++i;
   }
   bool negative = false;
@@ -19,8 +18,8 @@ int32_t ParseCInt(std::string_view text, size_t pos, size_t* next) {
   }
   const size_t digitsStart = i;
   // Accumulate the magnitude, saturating like strtol on a 64-bit long.
-  constexpr unsigned long long kLimit = static_cast<unsigned long long>(
-      std::numeric_limits<long long>::max());
+  constexpr unsigned long long kLimit =
+      static_cast<unsigned long long>(std::numeric_limits<long long>::max());
   unsigned long long magnitude = 0;
   bool saturated = false;
   while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
@@ -41,7 +40,8 @@ int32_t ParseCInt(std::string_view text, size_t pos, size_t* next) {
   if (next) *next = i;
   long long value;
   if (saturated) {
-    value = negative ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
+    value =
+        negative ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
   } else if (negative) {
     value = magnitude == kLimit + 1 ? std::numeric_limits<long long>::min()
                                     : -static_cast<long long>(magnitude);

@@ -43,7 +43,8 @@ std::string EncodePngRgba(int width, int height, const uint8_t* rgba) {
 FileResult WritePngRgba(const std::filesystem::path& path, int width, int height,
                         const uint8_t* rgba) {
   const std::string bytes = EncodePngRgba(width, height, rgba);
-  if (bytes.empty()) return FileResult::Failure("Cannot encode the PNG image for \"" + path.string() + "\".");
+  if (bytes.empty())
+    return FileResult::Failure("Cannot encode the PNG image for \"" + path.string() + "\".");
   return WriteFileAtomically(path, bytes);
 }
 
@@ -52,13 +53,15 @@ FileResult ReadPngRgba(const std::filesystem::path& path, int* width, int* heigh
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&image, path.c_str())) {
-    return FileResult::Failure("Cannot read the PNG image \"" + path.string() + "\": " + image.message);
+    return FileResult::Failure("Cannot read the PNG image \"" + path.string() +
+                               "\": " + image.message);
   }
   image.format = PNG_FORMAT_RGBA;
   rgba->assign(PNG_IMAGE_SIZE(image), 0);
   if (!png_image_finish_read(&image, nullptr, rgba->data(), 0, nullptr)) {
     png_image_free(&image);
-    return FileResult::Failure("Cannot decode the PNG image \"" + path.string() + "\": " + image.message);
+    return FileResult::Failure("Cannot decode the PNG image \"" + path.string() +
+                               "\": " + image.message);
   }
   *width = int(image.width);
   *height = int(image.height);

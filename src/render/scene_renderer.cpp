@@ -2,9 +2,9 @@
 
 #include "render/editing_aids.h"
 #include "render/frame.h"
+#include "render/instruction_objects.h"
 #include "render/mesh_pipeline.h"
 #include "render/object_drawing.h"
-#include "render/instruction_objects.h"
 #include "scene/clone_expansion.h"
 #include "scene/scene_access.h"
 

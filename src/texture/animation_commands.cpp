@@ -11,19 +11,27 @@ namespace quob {
 
 namespace {
 
-bool IsAnimationRow(int row) { return row >= kRowSetTxBase && row <= kRowCycleAnimP; }
+bool IsAnimationRow(int row) {
+  return row >= kRowSetTxBase && row <= kRowCycleAnimP;
+}
 
 void StoreSlots(ProjectState& state, const CommandArgs& a, std::array<int32_t, 7>& slots) {
   if (state.textures.animationLock != 0) return;
   for (int k = 0; k < 7; ++k) slots[k] = a.p[k];
 }
 
-void SetTxBase(ProjectState& s, const CommandArgs& a) { StoreSlots(s, a, s.textures.animation.base); }
+void SetTxBase(ProjectState& s, const CommandArgs& a) {
+  StoreSlots(s, a, s.textures.animation.base);
+}
 void SetTxAmp(ProjectState& s, const CommandArgs& a) {
   StoreSlots(s, a, s.textures.animation.amplitude);
 }
-void SetTxSpd(ProjectState& s, const CommandArgs& a) { StoreSlots(s, a, s.textures.animation.speed); }
-void SetTxFz(ProjectState& s, const CommandArgs& a) { StoreSlots(s, a, s.textures.animation.phase); }
+void SetTxSpd(ProjectState& s, const CommandArgs& a) {
+  StoreSlots(s, a, s.textures.animation.speed);
+}
+void SetTxFz(ProjectState& s, const CommandArgs& a) {
+  StoreSlots(s, a, s.textures.animation.phase);
+}
 
 enum class Wave { kSin, kAbsSin, kCycle };
 
@@ -51,7 +59,8 @@ void Animate(ProjectState& state, int target, Wave wave) {
       default: {
         const int64_t steps = TruncToInt64((an.speed[k] * T + an.phase[k]) * -0.0078125);
         // Wrapping 64-bit arithmetic; only the low byte is kept.
-        const uint64_t prod = static_cast<uint64_t>(steps) * static_cast<uint64_t>(int64_t(an.amplitude[k]));
+        const uint64_t prod =
+            static_cast<uint64_t>(steps) * static_cast<uint64_t>(int64_t(an.amplitude[k]));
         v = static_cast<int64_t>((static_cast<uint64_t>(int64_t(an.base[k])) - prod) & 255u);
         break;
       }
@@ -60,9 +69,15 @@ void Animate(ProjectState& state, int target, Wave wave) {
   }
 }
 
-void SinAnimP(ProjectState& s, const CommandArgs& a) { Animate(s, a.p[0], Wave::kSin); }
-void AbsSinAnimP(ProjectState& s, const CommandArgs& a) { Animate(s, a.p[0], Wave::kAbsSin); }
-void CycleAnimP(ProjectState& s, const CommandArgs& a) { Animate(s, a.p[0], Wave::kCycle); }
+void SinAnimP(ProjectState& s, const CommandArgs& a) {
+  Animate(s, a.p[0], Wave::kSin);
+}
+void AbsSinAnimP(ProjectState& s, const CommandArgs& a) {
+  Animate(s, a.p[0], Wave::kAbsSin);
+}
+void CycleAnimP(ProjectState& s, const CommandArgs& a) {
+  Animate(s, a.p[0], Wave::kCycle);
+}
 
 }  // namespace
 

@@ -11,7 +11,9 @@ namespace quob {
 
 namespace {
 
-void CopyPrevious(const CommandArgs& a) { std::memcpy(a.out, a.prev, PictureBytes(a.size)); }
+void CopyPrevious(const CommandArgs& a) {
+  std::memcpy(a.out, a.prev, PictureBytes(a.size));
+}
 
 template <typename PixelOp>
 void ForEachPixel(const CommandArgs& a, PixelOp op) {
@@ -21,7 +23,9 @@ void ForEachPixel(const CommandArgs& a, PixelOp op) {
   for (size_t i = 0; i < n; ++i, px += 4) op(px);
 }
 
-void Clear(ProjectState&, const CommandArgs& a) { std::memset(a.out, 0, PictureBytes(a.size)); }
+void Clear(ProjectState&, const CommandArgs& a) {
+  std::memset(a.out, 0, PictureBytes(a.size));
+}
 
 void ClearRGB(ProjectState&, const CommandArgs& a) {
   ForEachPixel(a, [](uint8_t* px) { px[0] = px[1] = px[2] = 0; });
@@ -39,7 +43,9 @@ void ClearAlfa(ProjectState&, const CommandArgs& a) {
   ForEachPixel(a, [](uint8_t* px) { px[3] = 255; });
 }
 
-void Empty(ProjectState&, const CommandArgs& a) { CopyPrevious(a); }
+void Empty(ProjectState&, const CommandArgs& a) {
+  CopyPrevious(a);
+}
 
 }  // namespace
 

@@ -91,8 +91,12 @@ void Replay(ProjectState& state, ReplayMode mode, bool clearFirst) {
 
 }  // namespace
 
-void RegenerateTexture(ProjectState& state, ReplayMode mode) { Replay(state, mode, true); }
+void RegenerateTexture(ProjectState& state, ReplayMode mode) {
+  Replay(state, mode, true);
+}
 
-void ReplayProgram(ProjectState& state, ReplayMode mode) { Replay(state, mode, false); }
+void ReplayProgram(ProjectState& state, ReplayMode mode) {
+  Replay(state, mode, false);
+}
 
 }  // namespace quob

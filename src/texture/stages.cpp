@@ -5,7 +5,8 @@
 namespace quob {
 
 void CopyStage(ProjectState& state, int from, int to) {
-  if (from == to || !StageInRange(state, to) || from < -1 || !StageInRange(state, from < 0 ? 0 : from))
+  if (from == to || !StageInRange(state, to) || from < -1 ||
+      !StageInRange(state, from < 0 ? 0 : from))
     return;
   std::memcpy(StagePointer(state, to), StagePointer(state, from),
               PictureBytes(state.textures.textureSize));

@@ -8,7 +8,9 @@
 namespace quob {
 
 // Bytes of one picture of size S.
-constexpr size_t PictureBytes(int size) { return size_t(size) * size_t(size) * 4; }
+constexpr size_t PictureBytes(int size) {
+  return size_t(size) * size_t(size) * 4;
+}
 
 // Stages of size S that fit StageMemory behind its 4 MiB lead: 127 at 1024, 508 at 512.
 constexpr int StageCapacity(int size) {

@@ -25,10 +25,10 @@ std::string WriteTextureText(const ProjectState& state);
 struct ParsedTexture {
   int32_t size = 0;
   int32_t type = 0;
-  std::string name;                    // at most 99 characters
-  std::vector<TextureCommand> steps;   // unknown command lines become "Empty" steps
-  int unknownLines = 0;                // lines whose command name is not in the table
-  std::vector<std::string> warnings;   // what was cut (over-long name or DrwTxt texts)
+  std::string name;                   // at most 99 characters
+  std::vector<TextureCommand> steps;  // unknown command lines become "Empty" steps
+  int unknownLines = 0;               // lines whose command name is not in the table
+  std::vector<std::string> warnings;  // what was cut (over-long name or DrwTxt texts)
 };
 
 struct TextureTextResult {

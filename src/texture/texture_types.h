@@ -15,20 +15,20 @@ constexpr bool IsTextureSize(int s) {
   return s == 32 || s == 64 || s == 128 || s == 256 || s == 512 || s == 1024;
 }
 
-constexpr int kTextureSlotCount = 255;      // slots 0..254
-constexpr int kDeviceTextureCount = 256;    // device textures 0..255
-constexpr int kProgramRecords = 255;        // records 0..254; record 0 is never used
-constexpr int kMaxProgramSteps = 254;       // steps 1..254
-constexpr int kWhiteTextureSlot = 253;      // filled white at device creation
-constexpr int kNameCapacity = 100;          // 99 characters and the NUL
-constexpr int kTextCapacity = 32;           // DrwTxt: 31 characters and the NUL
+constexpr int kTextureSlotCount = 255;    // slots 0..254
+constexpr int kDeviceTextureCount = 256;  // device textures 0..255
+constexpr int kProgramRecords = 255;      // records 0..254; record 0 is never used
+constexpr int kMaxProgramSteps = 254;     // steps 1..254
+constexpr int kWhiteTextureSlot = 253;    // filled white at device creation
+constexpr int kNameCapacity = 100;        // 99 characters and the NUL
+constexpr int kTextCapacity = 32;         // DrwTxt: 31 characters and the NUL
 
 enum TextureType : int32_t { kTextureNormal = 0, kTextureRenderTarget = 1, kTextureDmap = 2 };
 
 // One step of a texture program.
 struct TextureCommand {
-  int32_t command = 0;                  // row of the command table
-  std::array<int32_t, 9> params{};      // parameters 1..9; only the first seven are used
+  int32_t command = 0;                     // row of the command table
+  std::array<int32_t, 9> params{};         // parameters 1..9; only the first seven are used
   std::array<char, kTextCapacity> text{};  // DrwTxt's text, NUL-terminated
 };
 

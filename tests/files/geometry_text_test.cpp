@@ -181,7 +181,9 @@ struct RefusedCase {
   std::string text;
   std::string message;
 };
-void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class GeometryRefused : public ::testing::TestWithParam<RefusedCase> {};
 

@@ -188,7 +188,9 @@ struct DamagedCase {
   std::string (*damage)(std::string pack);
   const char* message;
 };
-void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DamagedCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 std::string Cut(std::string p, const char* marker, size_t after) {
   p.resize(p.find(marker) + after);

@@ -17,14 +17,14 @@ TEST(ParseCInt, ReadsLikeAtoi) {
       {"123,", 0, 123, 3},
       {"  -45;", 0, -45, 5},
       {"\n\r\t+7x", 0, 7, 5},
-      {"abc", 0, 0, 0},       // no digits
-      {"-", 0, 0, 0},         // a sign alone
-      {"12", 5, 0, 5},        // past the end
+      {"abc", 0, 0, 0},  // no digits
+      {"-", 0, 0, 0},    // a sign alone
+      {"12", 5, 0, 5},   // past the end
       {"x=99", 2, 99, 4},
-      {"4294967296", 0, 0, 10},   // fits a 64-bit long; its low 32 bits are 0
-      {"99999999999999999999", 0, -1, 20},  // saturates to LONG_MAX, whose low 32 bits are -1
+      {"4294967296", 0, 0, 10},               // fits a 64-bit long; its low 32 bits are 0
+      {"99999999999999999999", 0, -1, 20},    // saturates to LONG_MAX, whose low 32 bits are -1
       {"-9999999999999999999999", 0, 0, 23},  // LONG_MIN cut to 32 bits
-      {"2147483648", 0, INT32_MIN, 10},  // wraps as the cast of a 64-bit long does
+      {"2147483648", 0, INT32_MIN, 10},       // wraps as the cast of a 64-bit long does
   };
   for (const ParseCase& c : cases) {
     size_t next = 999;

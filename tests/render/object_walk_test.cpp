@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "render/object_drawing.h"
 #include "render/instruction_objects.h"
+#include "render/object_drawing.h"
 #include "render_fixture.h"
 
 namespace quob {

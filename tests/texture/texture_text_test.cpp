@@ -62,8 +62,8 @@ TEST_F(TextureText, LongerNamesWinOverTheirPrefixes) {
   ASSERT_TRUE(Read("tsize=32;\nttype=0;\ntname=;\nInvertAlfa();\nClearRGB();\nClear();\n"
                    "Map2dPShift2(1,2,3,4,5);\nMap2dPShift(1,2,3);\nSharpen();\nend\n")
                   .ok);
-  EXPECT_EQ(Commands(), (std::vector<int>{kRowInvertAlfa, kRowClearRGB, kRowClear,
-                                          kRowMap2dPShift2, kRowMap2dPShift, kRowSharpen}));
+  EXPECT_EQ(Commands(), (std::vector<int>{kRowInvertAlfa, kRowClearRGB, kRowClear, kRowMap2dPShift2,
+                                          kRowMap2dPShift, kRowSharpen}));
   EXPECT_EQ(step(4).params[4], 5);
 }
 
@@ -90,7 +90,9 @@ TEST_F(TextureText, ToleratesWhatTheReaderToleratesAndNoMore) {
   EXPECT_EQ(step(1).params[2], 0);
   EXPECT_EQ(step(3).params[0], 12);
   // Missing values are read from whatever follows, the next lines included.
-  ASSERT_TRUE(Read("tsize=32;\nttype=0;\ntname=n;\nMixer(1);\nBlur(4,2,9,9);\nAddStars(1,3);\nEmpty();\n").ok);
+  ASSERT_TRUE(
+      Read("tsize=32;\nttype=0;\ntname=n;\nMixer(1);\nBlur(4,2,9,9);\nAddStars(1,3);\nEmpty();\n")
+          .ok);
   EXPECT_EQ(Commands(), (std::vector<int>{kRowMixer, kRowEmpty}));
   EXPECT_EQ(step(1).params[1], 2);
   EXPECT_EQ(step(1).params[4], 3);
@@ -103,8 +105,8 @@ TEST_F(TextureText, ToleratesWhatTheReaderToleratesAndNoMore) {
 
 TEST_F(TextureText, WriteThenReadGivesTheSameProgram) {
   // A program with every parameter count, a DrwTxt text and negative values from a file.
-  const int rows[] = {kRowList, kRowBox, kRowDrwTxt, kRowSharpen, kRowMixer, kRowSetTxFz,
-                      kRowLGradient, kRowEmpty};
+  const int rows[] = {kRowList,  kRowBox,     kRowDrwTxt,    kRowSharpen,
+                      kRowMixer, kRowSetTxFz, kRowLGradient, kRowEmpty};
   int i = 1;
   for (int r : rows) {
     step(i).command = r;

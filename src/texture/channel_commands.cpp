@@ -1,19 +1,16 @@
 // The channel commands and the pass-through step. Each starts from a copy of the previous
-// stage, which `out` already holds (the interpreter copies every finished stage forward), so
-// the copy is made again only to be independent of that.
+// stage: `out` holds one after a commit or a replay, but not when a preview runs again at the
+// same stage.
 
 #include <cstring>
 
 #include "texture/command_routines.h"
+#include "texture/filter_support.h"
 #include "texture/stages.h"
 
 namespace quob {
 
 namespace {
-
-void CopyPrevious(const CommandArgs& a) {
-  std::memcpy(a.out, a.prev, PictureBytes(a.size));
-}
 
 template <typename PixelOp>
 void ForEachPixel(const CommandArgs& a, PixelOp op) {

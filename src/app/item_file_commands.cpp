@@ -20,9 +20,10 @@ const FileFilter kFontFilter{"wbmp files", "*.wbmp"};
 
 // Asks for a file and reads it whole into FileBuffer.
 bool OpenAndRead(ProjectState& state, const FileFilter& filter, std::string_view caption,
-                 std::string_view* text) {
+                 std::string_view* text, std::filesystem::path* chosen = nullptr) {
   std::optional<std::filesystem::path> path = AskOpenFile(state, filter);
   if (!path) return false;
+  if (chosen) *chosen = *path;
   return ReportIfFailed(state, ReadIntoFileBuffer(state, *path, text), caption);
 }
 
@@ -37,8 +38,9 @@ bool AskAndWrite(ProjectState& state, const FileFilter& filter, std::string_view
 
 bool LoadTextureCommand(ProjectState& state) {
   std::string_view text;
-  if (!OpenAndRead(state, kTextureOpenFilter, "Load texture", &text)) return false;
-  const TextureTextResult r = LoadTextureText(state, text);
+  std::filesystem::path path;
+  if (!OpenAndRead(state, kTextureOpenFilter, "Load texture", &text, &path)) return false;
+  const TextureTextResult r = LoadTextureText(state, text, "\"" + path.string() + "\"");
   if (!r.ok) return ReportIfFailed(state, FileResult::Failure(r.error), "Load texture");
   for (const std::string& w : r.warnings)
     state.services.dialogs->ShowMessage(w, "Load texture", MessageIcon::kWarning);

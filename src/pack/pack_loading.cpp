@@ -37,8 +37,8 @@ void KeepCurrentObjectsValid(SceneStore& scenes) {
 
 void ShowWarnings(ProjectState& state, const std::vector<std::string>& warnings) {
   if (warnings.empty()) return;
-  std::string text = "The pack was loaded, with these remarks:";
-  for (const std::string& w : warnings) text += "\n" + w;
+  const std::string text =
+      "The pack was loaded, with these remarks:\n" + ListedWithLimit(warnings, "remarks");
   state.services.dialogs->ShowMessage(text, "Load pack", MessageIcon::kWarning);
 }
 
@@ -116,7 +116,10 @@ FileResult LoadPackFrom(ProjectState& state, const std::filesystem::path& path, 
   state.scenes.currentModifier = int32_t{scene.stacks[scene.currentObject].count} - 1;
   fe.Refresh(Window::kModifiers);
 
-  if (c.unknownCommandLines > 0) state.services.dialogs->ShowMessage("unknown command", "error");
+  if (!c.unknownCommands.empty()) {
+    state.services.dialogs->ShowMessage(
+        UnknownCommandMessage("\"" + path.string() + "\"", c.unknownCommands), "error");
+  }
   ShowWarnings(state, c.warnings);
   return {};
 }

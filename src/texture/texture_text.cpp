@@ -1,5 +1,6 @@
 #include "texture/texture_text.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/c_text.h"
@@ -48,6 +49,24 @@ std::string WriteTextureText(const ProjectState& state) {
   return out;
 }
 
+namespace {
+
+// Texture parameters reach the player as unsigned char; a value outside 0..255 is computed with
+// the byte the header carries (its low 8 bits, as the player's compiler converts it), and the
+// reader says so.
+int32_t ParameterAsExported(int32_t value, int step, std::string_view command, int parameter,
+                            std::vector<std::string>& warnings) {
+  if (value >= 0 && value <= 255) return value;
+  const int32_t byte = static_cast<int32_t>(static_cast<uint32_t>(value) & 0xFF);
+  warnings.push_back("step " + std::to_string(step) + " (" + std::string(command) +
+                     "), parameter " + std::to_string(parameter) + ": the value " +
+                     std::to_string(value) + " does not fit the exported byte; " +
+                     std::to_string(byte) + " is used, as in the player.");
+  return byte;
+}
+
+}  // namespace
+
 TextureTextResult ParseTextureText(const CommandTable& table, std::string_view input,
                                    ParsedTexture& parsed) {
   TextureTextResult result;
@@ -57,7 +76,12 @@ TextureTextResult ParseTextureText(const CommandTable& table, std::string_view i
     return result;
   };
   parsed = ParsedTexture{};
-  const std::string_view txt = UpToNul(input);
+  std::string_view txt = UpToNul(input);
+  std::string lfText;
+  if (txt.find('\r') != npos) {
+    lfText = WithLfLineEnds(txt);
+    txt = lfText;
+  }
 
   const size_t sizePos = txt.find("tsize=");
   if (sizePos == npos) return refuse("This is not a texture text: \"tsize=\" is missing.");
@@ -75,10 +99,17 @@ TextureTextResult ParseTextureText(const CommandTable& table, std::string_view i
     return refuse("The texture size " + std::to_string(parsed.size) +
                   " is not one of 32, 64, 128, 256, 512 and 1024.");
   }
+  if (parsed.type < 0 || parsed.type > 255) {
+    const int32_t byte = static_cast<int32_t>(static_cast<uint32_t>(parsed.type) & 0xFF);
+    parsed.warnings.push_back("the type " + std::to_string(parsed.type) +
+                              " does not fit the exported byte; " + std::to_string(byte) +
+                              " is used, as in the player.");
+    parsed.type = byte;
+  }
 
   std::string_view name = txt.substr(namePos + 6, nameEnd - (namePos + 6));
   if (name.size() > kNameCapacity - 1) {
-    parsed.warnings.push_back("The texture name was cut to " + std::to_string(kNameCapacity - 1) +
+    parsed.warnings.push_back("the name was cut to " + std::to_string(kNameCapacity - 1) +
                               " characters.");
     name = name.substr(0, kNameCapacity - 1);
   }
@@ -99,22 +130,27 @@ TextureTextResult ParseTextureText(const CommandTable& table, std::string_view i
     }
     if (match == kEndRow) break;
 
+    const int stepNumber = static_cast<int>(parsed.steps.size()) + 1;
+    const size_t lineEnd = std::min(FindFrom(txt, q, "\n"), txt.size());
     TextureCommand rec;
     size_t scan = q;
     if (match < 0) {
-      ++parsed.unknownLines;
+      parsed.unknown.push_back({stepNumber, std::string(txt.substr(q, lineEnd - q))});
       rec.command = kRowEmpty;
     } else {
       rec.command = match;
+      const std::string_view command = table.rows[match].name;
       const int count = table.rows[match].paramCount;
       if (count > 0) {
         const size_t open = FindFrom(txt, q, "(");
         scan = open == npos ? txt.size() : open + 1;
-        rec.params[0] = ParseCInt(txt, scan);
+        rec.params[0] =
+            ParameterAsExported(ParseCInt(txt, scan), stepNumber, command, 1, parsed.warnings);
         for (int k = 1; k < count; ++k) {
           const size_t comma = FindFrom(txt, scan, ",");
           scan = comma == npos ? txt.size() : comma + 1;
-          rec.params[k] = ParseCInt(txt, scan);
+          rec.params[k] = ParameterAsExported(ParseCInt(txt, scan), stepNumber, command, k + 1,
+                                              parsed.warnings);
         }
       }
       if (match == kRowDrwTxt) {
@@ -124,22 +160,35 @@ TextureTextResult ParseTextureText(const CommandTable& table, std::string_view i
           std::string_view text =
               txt.substr(comma + 1, (close == npos ? txt.size() : close) - (comma + 1));
           if (text.size() > kTextCapacity - 1) {
-            parsed.warnings.push_back("A DrwTxt text of step " +
-                                      std::to_string(parsed.steps.size() + 1) + " was cut to " +
-                                      std::to_string(kTextCapacity - 1) + " characters.");
+            parsed.warnings.push_back("the DrwTxt text of step " + std::to_string(stepNumber) +
+                                      " was cut to " + std::to_string(kTextCapacity - 1) +
+                                      " characters.");
             text = text.substr(0, kTextCapacity - 1);
           }
           std::memcpy(rec.text.data(), text.data(), text.size());
           scan = close == npos ? txt.size() : close;
+        } else {
+          scan = txt.size();
         }
       }
+      // A hand-edited line with fewer values than its command takes: the values are searched on
+      // in the lines after it, as the format reads them, but those lines stay steps of their own.
+      if (scan > lineEnd) {
+        parsed.warnings.push_back("step " + std::to_string(stepNumber) + " (" +
+                                  std::string(command) + ") " +
+                                  QuotedForMessage(txt.substr(q, lineEnd - q)) +
+                                  " has fewer values than the command takes; the missing ones "
+                                  "were read from the lines after it.");
+        scan = q;
+      }
     }
-    if (static_cast<int>(parsed.steps.size()) >= maxSteps) {
+    if (stepNumber > maxSteps) {
       return refuse("The texture program has more than " + std::to_string(maxSteps) +
                     " steps, more than a texture of size " + std::to_string(parsed.size) +
                     " can hold.");
     }
     parsed.steps.push_back(rec);
+    // Every line begins two characters after the ";" that ends the line before it.
     const size_t semi = FindFrom(txt, scan, ";");
     if (semi == npos) break;
     q = semi + 2;
@@ -161,18 +210,43 @@ void ApplyParsedTexture(ProjectState& state, const ParsedTexture& parsed) {
   t.currentStage = stage;
 }
 
-TextureTextResult ReadTextureText(ProjectState& state, std::string_view text) {
+std::string UnknownCommandMessage(std::string_view where,
+                                  const std::vector<UnknownCommandPlace>& lines) {
+  std::vector<std::string> listed;
+  for (const UnknownCommandPlace& p : lines) {
+    std::string line = p.slot >= 0 ? "texture " + std::to_string(p.slot) + ", " : "";
+    line += "step " + std::to_string(p.line.step) + ": " + QuotedForMessage(p.line.text);
+    listed.push_back(std::move(line));
+  }
+  std::string text = "unknown command";
+  if (!where.empty()) text += " in " + std::string(where);
+  return text + ":\n" + ListedWithLimit(listed, "unknown commands");
+}
+
+namespace {
+
+void ReportUnknownCommands(ProjectState& state, const ParsedTexture& parsed,
+                           std::string_view where) {
+  if (parsed.unknown.empty()) return;
+  std::vector<UnknownCommandPlace> places;
+  for (const UnknownCommandLine& line : parsed.unknown) places.push_back({-1, line});
+  state.services.dialogs->ShowMessage(UnknownCommandMessage(where, places), "error");
+}
+
+}  // namespace
+
+TextureTextResult ReadTextureText(ProjectState& state, std::string_view text,
+                                  std::string_view where) {
   ParsedTexture parsed;
   TextureTextResult result = ParseTextureText(state.textures.table, text, parsed);
   if (!result.ok) return result;
-  for (int i = 0; i < parsed.unknownLines; ++i) {
-    state.services.dialogs->ShowMessage("unknown command", "error");
-  }
+  ReportUnknownCommands(state, parsed, where);
   ApplyParsedTexture(state, parsed);
   return result;
 }
 
-TextureTextResult LoadTextureText(ProjectState& state, std::string_view text) {
+TextureTextResult LoadTextureText(ProjectState& state, std::string_view text,
+                                  std::string_view where) {
   ParsedTexture parsed;
   TextureTextResult result = ParseTextureText(state.textures.table, text, parsed);
   if (!result.ok) return result;
@@ -180,9 +254,7 @@ TextureTextResult LoadTextureText(ProjectState& state, std::string_view text) {
   state.services.frontend->TextureHistoryCleared();
   t.animationLock = 1;
   t.currentStage = 1;
-  for (int i = 0; i < parsed.unknownLines; ++i) {
-    state.services.dialogs->ShowMessage("unknown command", "error");
-  }
+  ReportUnknownCommands(state, parsed, where);
   ApplyParsedTexture(state, parsed);
   RegenerateTexture(state, ReplayMode::kEditorRefresh);
   t.viewStage = t.currentStage;

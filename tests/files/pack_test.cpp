@@ -62,6 +62,35 @@ TEST_F(PackTest, ExamplePackSurvivesALoadAndASave) {
   EXPECT_GE(state().scenes.scenes[0].objectCount, 10);
 }
 
+// Packs pass through editors and tools that write CR LF: the text sections read as their LF
+// twin, while the binary timeline block after them is read as it stands.
+TEST_F(PackTest, CrLfTextSectionsLoadExactlyAsTheirLfTwin) {
+  std::string lf = ReadFileBytes(DemoPackPath());
+  const size_t binary = lf.find("end\ntrack_") + 4;
+  lf[binary + 6 + 3] = '\r';  // a timeline byte that is a CR must stay one
+  std::string crlf;
+  for (size_t i = 0; i < binary; ++i)
+    crlf += lf[i] == '\n' ? std::string("\r\n") : std::string(1, lf[i]);
+  crlf += lf.substr(binary);
+  WriteFileBytes(folder / "crlf.psc", crlf);
+  ASSERT_TRUE(Load(folder / "crlf.psc").ok);
+  EXPECT_TRUE(fixture.dialogs().messages.empty());
+  EXPECT_EQ(WritePackBytes(state()), lf);
+}
+
+TEST_F(PackTest, UnknownCommandsAreNamedWithFileSlotStepAndText) {
+  BuildSampleProject(state());
+  std::string bytes = WritePackBytes(state());
+  bytes.replace(bytes.find("Blur(1,0);"), 4, "Blyr");
+  WriteFileBytes(folder / "u.psc", bytes);
+  ASSERT_TRUE(Load(folder / "u.psc").ok);
+  ASSERT_FALSE(fixture.dialogs().messages.empty());
+  const std::string& m = fixture.dialogs().messages[0].text;
+  EXPECT_EQ(m.substr(0, m.find(':')), "unknown command in \"" + (folder / "u.psc").string() + "\"");
+  EXPECT_NE(m.find(", step "), std::string::npos) << m;
+  EXPECT_NE(m.find("\"Blyr(1,0);\""), std::string::npos) << m;
+}
+
 TEST_F(PackTest, LayoutStartsWithTheFontAndSectionMarkers) {
   BuildSampleProject(state());
   const std::string bytes = WritePackBytes(state());
@@ -209,6 +238,10 @@ const DamagedCase kDamaged[] = {
      "section:rendersettings_"},
     {"NoClosingBracket", [](std::string p) { return p.replace(p.find(']'), 1, " "); }, "\"]\""},
     {"FontOutsideTheFolder", [](std::string p) { return p.replace(10, 10, ".."); }, "font name"},
+    {"FontNameWithANul", [](std::string p) { return p.replace(12, 1, std::string(1, '\0')); },
+     "font name \"mi\\x00ra.wbmp\" of the pack"},
+    {"FontNameEndingInASlash", [](std::string p) { return p.replace(10, 10, "fonts/"); },
+     "font name \"fonts/\" of the pack"},
     {"TooManyScenes", [](std::string p) { return p.replace(p.find("geometry_\n") + 10, 1, "99"); },
      "99 scenes"},
     {"TooManySteps",
@@ -227,8 +260,8 @@ const DamagedCase kDamaged[] = {
        for (char& c : p) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
        return p;
      },
-     "fontname:"},
-    {"Empty", [](std::string) { return std::string(); }, "fontname:"},
+     "the marker \"fontname:\" is missing"},
+    {"Empty", [](std::string) { return std::string(); }, "the marker \"fontname:\" is missing"},
 };
 
 class DamagedPack : public PackTest, public ::testing::WithParamInterface<DamagedCase> {};

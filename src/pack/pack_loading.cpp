@@ -44,6 +44,22 @@ void ShowWarnings(ProjectState& state, const std::vector<std::string>& warnings)
 
 }  // namespace
 
+void ApplyPackContents(ProjectState& state, const PackContents& c, bool withTextures) {
+  TextureStore& t = state.textures;
+  if (withTextures) {
+    for (TextureSlot& slot : t.slots) slot.stageCount = 1;
+    t.currentStage = 1;
+  }
+  state.scenes = *c.scenes;
+  KeepCurrentObjectsValid(state.scenes);
+  FinishGeometryLoad(state);
+  for (int m = 0; m < kPackMaterialCount; ++m) state.materials.records[m] = c.materials->records[m];
+  state.materials.current = 0;
+  state.cameras = *c.cameras;
+  if (withTextures) ApplyTextures(state, c);
+  if (c.tracks) state.tracks = *c.tracks;
+}
+
 void RegenerateLoadedTextures(ProjectState& state, const RegeneratedTexture& regenerated) {
   TextureStore& t = state.textures;
   Frontend& fe = *state.services.frontend;
@@ -83,25 +99,13 @@ FileResult LoadPackFrom(ProjectState& state, const std::filesystem::path& path, 
   }
 
   Frontend& fe = *state.services.frontend;
-  TextureStore& t = state.textures;
-  if (withTextures) {
-    for (TextureSlot& slot : t.slots) slot.stageCount = 1;
-    t.currentStage = 1;
-  }
   state.pack.packPath = path.string();
   state.pack.packHasName = true;
   fe.SetWindowTitle(Window::kMain, PackWindowTitle(state.pack.packPath));
 
   if (FileResult f = LoadFontBitmap(state, c.fontName); !f.ok) c.warnings.push_back(f.error);
 
-  state.scenes = *c.scenes;
-  KeepCurrentObjectsValid(state.scenes);
-  FinishGeometryLoad(state);
-  for (int m = 0; m < kPackMaterialCount; ++m) state.materials.records[m] = c.materials->records[m];
-  state.materials.current = 0;
-  state.cameras = *c.cameras;
-  if (withTextures) ApplyTextures(state, c);
-  if (c.tracks) state.tracks = *c.tracks;
+  ApplyPackContents(state, c, withTextures);
   fe.Refresh(Window::kTracker);
 
   effects.LoadEffects(state, path.parent_path());

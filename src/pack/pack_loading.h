@@ -22,6 +22,11 @@ using RegeneratedTexture = std::function<void(ProjectState& state, int slot)>;
 FileResult LoadPackFrom(ProjectState& state, const std::filesystem::path& path, bool withTextures,
                         EffectLoader& effects, const RegeneratedTexture& regenerated = {});
 
+// Puts what ParsePack read into the project's stores (the texture programs only with
+// textures), without regenerating, loading effects or refreshing anything.
+struct PackContents;
+void ApplyPackContents(ProjectState& state, const PackContents& contents, bool withTextures);
+
 // The regeneration after a load: every slot 0..249 with a program, then the last one (slot 0
 // when none) is current in the editor.
 void RegenerateLoadedTextures(ProjectState& state, const RegeneratedTexture& regenerated = {});

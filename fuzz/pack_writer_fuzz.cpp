@@ -12,7 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static auto state = quob::CreateProjectState();
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  quob::PackContents contents;
+  static quob::PackContents contents;  // kept: its staged scene store is large
   if (!quob::ParsePack(*state, bytes, {}, contents).ok) return 0;
   quob::ApplyPackContents(*state, contents, true);
   const std::string first = quob::WritePackBytes(*state);

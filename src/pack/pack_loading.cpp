@@ -50,7 +50,10 @@ void ApplyPackContents(ProjectState& state, const PackContents& c, bool withText
     for (TextureSlot& slot : t.slots) slot.stageCount = 1;
     t.currentStage = 1;
   }
-  state.scenes = *c.scenes;
+  for (int s = 0; s < c.sceneCount; ++s) state.scenes.scenes[s] = c.scenes->scenes[s];
+  state.scenes.sceneCount = c.scenes->sceneCount;
+  state.scenes.currentScene = c.scenes->currentScene;
+  state.scenes.currentModifier = c.scenes->currentModifier;
   KeepCurrentObjectsValid(state.scenes);
   FinishGeometryLoad(state);
   for (int m = 0; m < kPackMaterialCount; ++m) state.materials.records[m] = c.materials->records[m];

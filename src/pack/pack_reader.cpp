@@ -134,6 +134,9 @@ FileResult ReadTextures(const ProjectState& state, std::string_view text, size_t
 
 FileResult ParsePack(const ProjectState& state, std::string_view bytes,
                      const PackReadOptions& options, PackContents& c) {
+  // The staged scene store is kept from an earlier read: it is large, and only the scenes a pack
+  // holds are staged and applied.
+  std::unique_ptr<SceneStore> stagedScenes = std::move(c.scenes);
   c = PackContents{};
   const size_t textEnd = TextPartEnd(bytes);
   std::string lfPack;
@@ -156,11 +159,14 @@ FileResult ParsePack(const ProjectState& state, std::string_view bytes,
   const size_t textures = SectionBody(text, render, kTextureDataMarker, &texturesAt);
   if (textures == npos) return MissingMarker(kTextureDataMarker);
 
-  c.scenes = std::make_unique<SceneStore>(state.scenes);
-  if (FileResult r = ReadGeometryText(*c.scenes, text.substr(geometry, materialsAt - geometry));
-      !r.ok) {
-    return r;
-  }
+  const std::string_view geometryText = text.substr(geometry, materialsAt - geometry);
+  c.scenes = stagedScenes ? std::move(stagedScenes) : std::make_unique<SceneStore>();
+  c.sceneCount = GeometryTextSceneCount(geometryText);
+  for (int s = 0; s < c.sceneCount; ++s) c.scenes->scenes[s] = state.scenes.scenes[s];
+  c.scenes->sceneCount = state.scenes.sceneCount;
+  c.scenes->currentScene = state.scenes.currentScene;
+  c.scenes->currentModifier = state.scenes.currentModifier;
+  if (FileResult r = ReadGeometryText(*c.scenes, geometryText); !r.ok) return r;
   c.materials = std::make_unique<MaterialStore>(state.materials);
   if (FileResult r = ReadMaterials(text.substr(materials, renderAt - materials), *c.materials);
       !r.ok) {

@@ -14,7 +14,10 @@ namespace quob {
 // Everything a pack holds, read and checked before anything of the project changes.
 struct PackContents {
   std::string fontName;
-  std::unique_ptr<SceneStore> scenes;        // the project's scenes with the pack's applied
+  // The pack's scenes 0 .. sceneCount - 1 and the store's counters; the scenes after them are
+  // not staged (a load keeps the project's own).
+  std::unique_ptr<SceneStore> scenes;
+  int sceneCount = 0;
   std::unique_ptr<MaterialStore> materials;  // materials 0..254 from the pack
   std::unique_ptr<CameraStore> cameras;      // stored slots 0..253 from the pack
   // Texture records of slots 0..249; a record whose stage count is below 2 keeps its header only.

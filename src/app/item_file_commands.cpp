@@ -3,6 +3,7 @@
 #include "app/file_dialogs.h"
 #include "app/undo_snapshots.h"
 #include "material/material_text.h"
+#include "pack/header_ranges.h"
 #include "platform/c_text.h"
 #include "scene/geometry_text.h"
 #include "texture/texture_text.h"
@@ -72,12 +73,20 @@ bool SaveSceneCommand(ProjectState& state) {
 bool LoadMaterialCommand(ProjectState& state) {
   std::string_view text;
   if (!OpenAndRead(state, kMaterialFilter, "Load material", &text)) return false;
-  const std::string_view line = UpToNul(text).substr(0, text.find('\n'));
+  const std::string_view line = UpToNul(text).substr(0, UpToNul(text).find_first_of("\r\n"));
   if (line.find(',') == std::string_view::npos) {
     return ReportIfFailed(state, FileResult::Failure("The file holds no material line."),
                           "Load material");
   }
-  ReadMaterialLine(line, state.materials.records[state.materials.current]);
+  Material& material = state.materials.records[state.materials.current];
+  ReadMaterialLine(line, material);
+  std::vector<std::string> remarks;
+  BringMaterialIntoHeaderRange(material, state.materials.current, &remarks);
+  if (!remarks.empty()) {
+    state.services.dialogs->ShowMessage(
+        "The material was loaded, with these remarks:\n" + ListedWithLimit(remarks, "remarks"),
+        "Load material", MessageIcon::kWarning);
+  }
   state.services.frontend->Refresh(Window::kMaterialEditor);
   state.services.frontend->Redraw();
   return true;

@@ -1,6 +1,7 @@
 #include "pack/pack_reader.h"
 
 #include "material/material_text.h"
+#include "pack/header_ranges.h"
 #include "pack/pack_format.h"
 #include "platform/c_text.h"
 #include "render/camera_text.h"
@@ -172,8 +173,15 @@ FileResult ParsePack(const ProjectState& state, std::string_view bytes,
       !r.ok) {
     return r;
   }
+  for (int m = 0; m < kPackMaterialCount; ++m) {
+    BringMaterialIntoHeaderRange(c.materials->records[m], m, &c.warnings);
+  }
   c.cameras = std::make_unique<CameraStore>(state.cameras);
   ReadCameraText(text.substr(render, texturesAt - render), *c.cameras);
+  for (int i = 0; i < kSavedCameraSlots; ++i) {
+    BringCameraIntoHeaderRange(c.cameras->stored[i], i, &c.warnings);
+  }
+  c.cameras->current = c.cameras->stored[0];
 
   size_t afterTextures = textures;
   if (FileResult r = ReadTextures(state, text, textures, options.withTextures, c, &afterTextures);

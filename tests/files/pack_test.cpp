@@ -78,6 +78,28 @@ TEST_F(PackTest, CrLfTextSectionsLoadExactlyAsTheirLfTwin) {
   EXPECT_EQ(WritePackBytes(state()), lf);
 }
 
+// Materials and cameras reach the player as unsigned char and short: a loaded value outside
+// them is used as the player gets it, and named.
+TEST_F(PackTest, MaterialAndCameraValuesTheHeaderCannotCarryAreUsedAsThePlayerGetsThem) {
+  BuildSampleProject(state());
+  std::string bytes = WritePackBytes(state());
+  bytes.replace(bytes.find("64,32,16,8,0,0,16,16,16,40,1,12,7,1,0,0,mname=material 1;"), 2, "320");
+  bytes.replace(bytes.find("96,10,-20,30,"), 5, "96,-40000");
+  WriteFileBytes(folder / "r.psc", bytes);
+  ASSERT_TRUE(Load(folder / "r.psc").ok);
+  EXPECT_EQ(state().materials.records[1].diffuse.r, 1.0f);  // 320 as a byte is 64
+  EXPECT_EQ(state().cameras.stored[1].centerX, 25536);
+  ASSERT_FALSE(fixture.dialogs().messages.empty());
+  const std::string& m = fixture.dialogs().messages.back().text;
+  EXPECT_NE(m.find("material 1 \"material 1\", diffuse red: the value 320 does not fit the "
+                   "exported byte; 64 is used, as in the player."),
+            std::string::npos)
+      << m;
+  EXPECT_NE(m.find("camera 1, centre x: the value -40000 does not fit the exported short; 25536"),
+            std::string::npos)
+      << m;
+}
+
 TEST_F(PackTest, UnknownCommandsAreNamedWithFileSlotStepAndText) {
   BuildSampleProject(state());
   std::string bytes = WritePackBytes(state());
@@ -97,7 +119,7 @@ TEST_F(PackTest, LayoutStartsWithTheFontAndSectionMarkers) {
   EXPECT_EQ(bytes.substr(0, 40), "fontname:[micra.wbmp]\nsection:geometry_\n");
   EXPECT_NE(
       bytes.find(
-          "\nsection:materials_\n64,32,-16,8,0,0,16,16,16,40,1,12,7,1,0,0,mname=material 0;\n"),
+          "\nsection:materials_\n64,32,16,8,0,0,16,16,16,40,1,12,7,1,0,0,mname=material 0;\n"),
       std::string::npos);
   EXPECT_NE(bytes.find("mname=;\nsection:rendersettings_\ncamera_\n64,"), std::string::npos);
   EXPECT_NE(bytes.find("section:texturedata_\n3,texture generation log\ntsize=64;"),

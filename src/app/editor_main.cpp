@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<MainWindow> mainOwner(windows.main);
   QtDialogs dialogs(windows.main);
   state->services.dialogs = &dialogs;
-  frontend.Attach(windows.main, windows.view3d, windows.textureView);
+  frontend.Attach(windows.main, windows.view3d, windows.textureView, &state->cancel);
   ActivationTracker activation(*state);
   app.installEventFilter(&activation);
 

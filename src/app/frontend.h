@@ -42,8 +42,12 @@ class Frontend {
   // A replay has loaded step `step` (command row `row`) into the parameter controls.
   virtual void TextureStepLoaded(int step, int row) {}
 
-  // Progress of long work, `done` of `total` items.
+  // Progress of long work, `done` of `total` items; done == total when it has ended.
   virtual void Progress(std::string_view what, int done, int total) {}
+  // Progress of one texture's regeneration: `done` of its `total` steps of slot `slot` have
+  // run; done == total when the regeneration has ended, also when it stopped early. Called on
+  // the thread that owns the windows.
+  virtual void StepProgress(int slot, int done, int total) {}
 };
 
 }  // namespace quob

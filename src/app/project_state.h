@@ -8,6 +8,7 @@
 #include "app/services.h"
 #include "material/material_types.h"
 #include "pack/pack_types.h"
+#include "platform/cancel_flag.h"
 #include "platform/desktop/program_folder.h"
 #include "platform/zeroed_buffer.h"
 #include "render/camera_types.h"
@@ -61,6 +62,8 @@ struct ProjectState {
   WorkBuffers buffers;
   ProgramFolder programFolder;
   Services services;
+  // Stops a texture regeneration between its steps (see RegenerateTexture).
+  CancelFlag cancel;
 };
 
 // A fresh state with the start-up defaults of every store (no files are read).

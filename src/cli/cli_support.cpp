@@ -1,6 +1,9 @@
 #include "cli/cli_support.h"
 
+#include <signal.h>
+
 #include <charconv>
+#include <csignal>
 
 #include "app/font_loading.h"
 #include "platform/file_io.h"
@@ -8,6 +11,33 @@
 #include "texture/stages.h"
 
 namespace quob::cli {
+
+namespace {
+
+// What Ctrl+C stops: the state of the command being run.
+CancelFlag* interruptTarget = nullptr;
+volatile std::sig_atomic_t interrupted = 0;
+
+extern "C" void OnInterrupt(int) {
+  interrupted = 1;
+  if (interruptTarget) interruptTarget->Raise();
+}
+
+}  // namespace
+
+void StopOnInterrupt(CancelFlag& flag) {
+  interruptTarget = &flag;
+  struct sigaction action {};
+  action.sa_handler = OnInterrupt;
+  sigemptyset(&action.sa_mask);
+  // A second Ctrl+C ends the program at once, as usual.
+  action.sa_flags = SA_RESETHAND;
+  sigaction(SIGINT, &action, nullptr);
+}
+
+bool Interrupted() {
+  return interrupted != 0;
+}
 
 int Fail(int code, std::string_view message) {
   std::fprintf(stderr, "quobrastine-cli: %.*s\n", int(message.size()), message.data());
@@ -23,6 +53,7 @@ int UsageError(const CommandGroup& group, std::string_view message) {
 std::unique_ptr<ProjectState> CreateHeadlessState(StderrDialogs& dialogs) {
   auto state = CreateProjectState(ProgramFolder::ForCurrentUser());
   state->services.dialogs = &dialogs;
+  StopOnInterrupt(state->cancel);
   // Without its font the text command draws nothing; everything else works, so this is a
   // warning and not a failure.
   const FileResult font = LoadFontBitmap(*state, "micra.wbmp");

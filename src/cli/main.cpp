@@ -30,7 +30,8 @@ void PrintHelp() {
   }
   std::printf(
       "Exit status: 0 on success, 1 when the work could not be done (the reason is printed on\n"
-      "stderr), 2 when the command line is wrong.\n");
+      "stderr), 2 when the command line is wrong, 130 when stopped by Ctrl+C (a texture\n"
+      "regeneration stops between two steps and no picture is written after it).\n");
 }
 
 }  // namespace
@@ -50,7 +51,13 @@ int main(int argc, char** argv) {
     return kExitOk;
   }
   for (const CommandGroup* g : kGroups) {
-    if (args[0] == g->name) return g->run(Args(args.begin() + 1, args.end()));
+    if (args[0] != g->name) continue;
+    const int code = g->run(Args(args.begin() + 1, args.end()));
+    if (Interrupted()) {
+      std::fprintf(stderr, "quobrastine-cli: interrupted\n");
+      return kExitInterrupted;
+    }
+    return code;
   }
   std::fprintf(stderr, "quobrastine-cli: unknown command group \"%.*s\" (try --help)\n",
                int(args[0].size()), args[0].data());

@@ -70,6 +70,7 @@ int RunTextures(Args args) {
   bool failed = false;
   const bool png = format == "png";
   auto writeSlot = [&](ProjectState& s, int slot) {
+    if (Interrupted()) return;  // a picture stopped half way is not written
     char name[32];
     std::snprintf(name, sizeof name, "slot-%03d.%s", slot, png ? "png" : "bgra");
     const int size = s.textures.textureSize;

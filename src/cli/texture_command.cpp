@@ -62,6 +62,7 @@ int RunRender(Args args) {
   if (!r.ok) return Fail(kExitFailure, std::string(in) + ": " + r.error);
   for (const std::string& w : r.warnings) Fail(kExitOk, std::string(in) + ": " + w);
 
+  if (Interrupted()) return kExitInterrupted;
   const TextureStore& t = state->textures;
 
   if (stage < 0) stage = t.viewStage;

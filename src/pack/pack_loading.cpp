@@ -71,10 +71,11 @@ void RegenerateLoadedTextures(ProjectState& state, const RegeneratedTexture& reg
   for (int s = 0; s < kPackTexturesRead; ++s) total += t.slots[s].stageCount > 1 ? 1 : 0;
   int done = 0;
   int last = 0;
+  std::vector<std::string> stopped;
   if (total > 0) fe.Progress("Regenerating textures", 0, total);
   for (int s = 0; s < kPackTexturesRead; ++s) {
     if (t.slots[s].stageCount <= 1) continue;
-    MakeTextureCurrent(state, s, ReplayMode::kPlain);
+    if (!MakeTextureCurrent(state, s, ReplayMode::kPlain)) stopped.push_back(std::to_string(s));
     UploadTexture(state);
     if (regenerated) regenerated(state, s);
     last = s;
@@ -86,6 +87,14 @@ void RegenerateLoadedTextures(ProjectState& state, const RegeneratedTexture& reg
   // The texture view shows the slot that stays current.
   UpdateTextureView(state);
   fe.Redraw();
+  if (!stopped.empty()) {
+    std::string slots;
+    for (const std::string& s : stopped) slots += (slots.empty() ? "" : ", ") + s;
+    state.services.dialogs->ShowMessage(
+        "The regeneration was cancelled. These textures show only the steps made before: " + slots +
+            ". Select one to regenerate it.",
+        "Regenerating textures", MessageIcon::kWarning);
+  }
 }
 
 FileResult LoadPackFrom(ProjectState& state, const std::filesystem::path& path, bool withTextures,

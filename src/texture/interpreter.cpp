@@ -61,17 +61,21 @@ void LoadStepIntoSliders(ProjectState& state, int step) {
 
 namespace {
 
-void Replay(ProjectState& state, ReplayMode mode, bool clearFirst) {
+bool Replay(ProjectState& state, ReplayMode mode, bool clearFirst) {
   TextureStore& t = state.textures;
   Frontend& fe = *state.services.frontend;
   const int m = t.currentStage;
+  const int steps = std::max(std::min(m - 1, kProgramRecords - 1), 0);
   t.currentStage = 1;
   if (clearFirst) {
     ClearStage(state, 1);
     ClearStage(state, 0);
   }
   if (mode == ReplayMode::kEditorRefresh) fe.TextureHistoryCleared();
-  for (int i = 1; i <= m - 1 && i < kProgramRecords; ++i) {
+  int done = 0;
+  for (int i = 1; i <= steps; ++i) {
+    // The one place where a regeneration stops early: between two steps, once asked to.
+    if (state.cancel.Raised()) break;
     const int row = t.slots[t.currentTexture].program[i].command;
     LoadStepIntoSliders(state, i);
     if (mode == ReplayMode::kEditorRefresh) fe.TextureStepLoaded(i, row);
@@ -83,20 +87,25 @@ void Replay(ProjectState& state, ReplayMode mode, bool clearFirst) {
       UpdateTextureView(state);
     }
     t.currentStage = i + 1;
+    done = i;
+    if (done < steps) fe.StepProgress(t.currentTexture, done, steps);
   }
+  fe.StepProgress(t.currentTexture, steps, steps);
   t.currentStage = m;
-  t.viewStage = std::max(m - 1, 0);
+  // A stopped regeneration shows the last stage it made; the later ones were not computed.
+  t.viewStage = done == steps ? std::max(m - 1, 0) : done;
   if (mode == ReplayMode::kCalcTexture) UpdateTextureView(state);
+  return done == steps;
 }
 
 }  // namespace
 
-void RegenerateTexture(ProjectState& state, ReplayMode mode) {
-  Replay(state, mode, true);
+bool RegenerateTexture(ProjectState& state, ReplayMode mode) {
+  return Replay(state, mode, true);
 }
 
-void ReplayProgram(ProjectState& state, ReplayMode mode) {
-  Replay(state, mode, false);
+bool ReplayProgram(ProjectState& state, ReplayMode mode) {
+  return Replay(state, mode, false);
 }
 
 }  // namespace quob

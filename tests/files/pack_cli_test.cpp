@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "files_support.h"
+#include "pack/pack_writer.h"
 
 namespace quob::test {
 namespace {
@@ -61,6 +64,27 @@ TEST(ExamplePack, GeneratorWritesTheCommittedBytes) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(ReadFileBytes(tmp / "demo.psc"), ReadFileBytes(DemoPackPath()))
       << "data/examples/demo.psc is out of date: cmake --build build --target demo-pack";
+}
+
+// A regeneration that would take minutes stops at Ctrl+C between two steps: the tool exits with
+// 130 at once and writes no picture of the texture it stopped.
+TEST(PackCli, CtrlCStopsALongRegenerationBetweenSteps) {
+  StateFixture f;
+  ProjectState& s = f.state();
+  TextureSlot& slot = s.textures.slots[0];
+  for (int i = 1; i <= 120; ++i) {
+    slot.program[i].command = kRowBlur;
+    slot.program[i].params = {255, 0};
+  }
+  s.textures.textureSize = 1024;
+  s.textures.currentStage = 121;
+  TempFolder tmp;
+  WriteFileBytes(tmp / "slow.psc", WritePackBytes(s));
+  const CommandResult r = RunCommand(
+      {CliPath(), "pack", "textures", (tmp / "slow.psc").string(), (tmp / "out").string()}, 1500);
+  EXPECT_EQ(r.exitCode, 130) << r.err;
+  EXPECT_NE(r.err.find("quobrastine-cli: interrupted"), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(tmp / "out" / "slot-000.png"));
 }
 
 }  // namespace

@@ -100,6 +100,27 @@ TEST_F(PackTest, MaterialAndCameraValuesTheHeaderCannotCarryAreUsedAsThePlayerGe
       << m;
 }
 
+TEST_F(PackTest, ACancelledRegenerationStopsAtTheNextStepAndNamesTheTexturesLeftShort) {
+  BuildSampleProject(state());
+  const auto path = Save(state(), "c.psc");
+  StateFixture other;
+  Frontend* previous = other.state().services.frontend;
+  CancellingFrontend cancelling(other.state(), 1);
+  other.state().services.frontend = &cancelling;
+  ASSERT_TRUE(LoadPackFrom(other.state(), path, true, effects).ok);
+  // The first texture stopped after its first step, the others before theirs.
+  ASSERT_GE(cancelling.reports.size(), 2u);
+  EXPECT_EQ(cancelling.reports[0][1], 1);
+  bool named = false;
+  for (const auto& m : other.dialogs().messages) {
+    named = named || m.text.find(
+                         "The regeneration was cancelled. These textures show only the "
+                         "steps made before: ") == 0;
+  }
+  EXPECT_TRUE(named);
+  other.state().services.frontend = previous;
+}
+
 TEST_F(PackTest, UnknownCommandsAreNamedWithFileSlotStepAndText) {
   BuildSampleProject(state());
   std::string bytes = WritePackBytes(state());

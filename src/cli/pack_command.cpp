@@ -39,6 +39,7 @@ int LoadAndWrite(const Args& args, std::string_view usage,
   if (!LoadPack(*state, args[0])) return kExitFailure;
   const FileResult w = write(*state, std::filesystem::path(args[1]));
   if (!w.ok) return Fail(kExitFailure, w.error);
+  if (!w.notice.empty()) Fail(kExitOk, "warning: " + w.notice);
   return kExitOk;
 }
 

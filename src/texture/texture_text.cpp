@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/c_text.h"
+#include "platform/desktop/program_folder.h"
 #include "texture/command_table.h"
 #include "texture/interpreter.h"
 #include "texture/stages.h"
@@ -192,6 +193,19 @@ TextureTextResult ParseTextureText(const CommandTable& table, std::string_view i
     const size_t semi = FindFrom(txt, scan, ";");
     if (semi == npos) break;
     q = semi + 2;
+  }
+  // LoadTGA reads the file named like the texture, and only a plain file name of the program
+  // folder: a name with a folder in it loads nothing, so say why.
+  if (!ProgramFolder::IsPlainFileName(parsed.name)) {
+    for (size_t i = 0; i < parsed.steps.size(); ++i) {
+      if (parsed.steps[i].command != kRowLoadTGA) continue;
+      const bool separator = parsed.name.find_first_of("/\\") != std::string::npos;
+      parsed.warnings.push_back(
+          "step " + std::to_string(i + 1) + " (LoadTGA) loads nothing: the texture name " +
+          QuotedForMessage(parsed.name) +
+          (separator ? " holds a \"/\" or \"\\\", but" : " is not a file name, and") +
+          " LoadTGA reads only a file of the program folder named by its plain file name.");
+    }
   }
   result.warnings = parsed.warnings;
   return result;

@@ -268,3 +268,32 @@ TEST_F(TextureText, LoadingRegeneratesForTheEditorAndSetsTheLock) {
 
 }  // namespace
 }  // namespace quob
+
+namespace quob {
+namespace {
+
+// LoadTGA reads only a plain file name of the program folder: a name with a folder in it is
+// still refused, and the reader says why.
+TEST(TextureTextLoadTga, ANameThatIsNotAPlainFileNameIsNamedInAWarning) {
+  test::StateFixture fx;
+  struct Case {
+    const char* name;
+    size_t warnings;
+  };
+  for (const Case c : {Case{"./plain.tga", 1}, Case{"sub\\\\x.tga", 1}, Case{"plain.tga", 0}}) {
+    fx.state().textures.currentStage = 1;
+    const TextureTextResult r = ReadTextureText(
+        fx.state(), std::string("tsize=32;\nttype=0;\ntname=") + c.name + ";\nLoadTGA();\nend\n");
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(r.warnings.size(), c.warnings) << c.name;
+    if (c.warnings) {
+      EXPECT_EQ(r.warnings[0].substr(0, 60),
+                std::string("step 1 (LoadTGA) loads nothing: the texture name \"") +
+                    std::string(c.name).substr(0, 10));
+      EXPECT_NE(r.warnings[0].find("holds a \"/\" or \"\\\""), std::string::npos) << r.warnings[0];
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quob

@@ -139,7 +139,10 @@ int main(int argc, char** argv) {
   // The three top-level windows, then the device on the 3D view.
   EditorWindows windows = CreateEditorWindows(*state);
   std::unique_ptr<MainWindow> mainOwner(windows.main);
-  QtDialogs dialogs(windows.main);
+  // With --grab-view3d nobody is there to click: messages go to stderr and make the exit code 1.
+  QtDialogs qtDialogs(windows.main);
+  StderrDialogs stderrDialogs;
+  Dialogs& dialogs = options.grabPath.empty() ? static_cast<Dialogs&>(qtDialogs) : stderrDialogs;
   state->services.dialogs = &dialogs;
   frontend.Attach(windows.main, windows.view3d, windows.textureView, &state->cancel);
   ActivationTracker activation(*state);
@@ -209,6 +212,7 @@ int main(int argc, char** argv) {
   } else if (!options.grabPath.empty()) {
     code = 1;
   }
+  if (!options.grabPath.empty() && stderrDialogs.messagesShown > 0) code = 1;
 
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   SDL_Quit();

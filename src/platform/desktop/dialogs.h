@@ -64,6 +64,7 @@ class SilentDialogs final : public Dialogs {
 class StderrDialogs final : public Dialogs {
  public:
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
+  int messagesShown = 0;
   bool Confirm(std::string_view, std::string_view) override { return false; }
   std::optional<std::filesystem::path> OpenFile(const FileFilter&) override { return {}; }
   std::optional<std::filesystem::path> SaveFile(const FileFilter&, std::string_view) override {

@@ -5,6 +5,7 @@
 
 #include "platform/c_text.h"
 #include "platform/desktop/program_folder.h"
+#include "platform/header_element.h"
 #include "texture/command_table.h"
 #include "texture/interpreter.h"
 #include "texture/stages.h"
@@ -52,18 +53,14 @@ std::string WriteTextureText(const ProjectState& state) {
 
 namespace {
 
-// Texture parameters reach the player as unsigned char; a value outside 0..255 is computed with
-// the byte the header carries (its low 8 bits, as the player's compiler converts it), and the
-// reader says so.
+// Texture parameters reach the player as unsigned char: a value outside 0..255 is computed with
+// the byte the header carries, and the reader says so.
 int32_t ParameterAsExported(int32_t value, int step, std::string_view command, int parameter,
                             std::vector<std::string>& warnings) {
-  if (value >= 0 && value <= 255) return value;
-  const int32_t byte = static_cast<int32_t>(static_cast<uint32_t>(value) & 0xFF);
-  warnings.push_back("step " + std::to_string(step) + " (" + std::string(command) +
-                     "), parameter " + std::to_string(parameter) + ": the value " +
-                     std::to_string(value) + " does not fit the exported byte; " +
-                     std::to_string(byte) + " is used, as in the player.");
-  return byte;
+  return CheckedHeaderValue(HeaderElement::kUnsignedChar, value,
+                            "step " + std::to_string(step) + " (" + std::string(command) +
+                                "), parameter " + std::to_string(parameter),
+                            &warnings);
 }
 
 }  // namespace
@@ -100,13 +97,8 @@ TextureTextResult ParseTextureText(const CommandTable& table, std::string_view i
     return refuse("The texture size " + std::to_string(parsed.size) +
                   " is not one of 32, 64, 128, 256, 512 and 1024.");
   }
-  if (parsed.type < 0 || parsed.type > 255) {
-    const int32_t byte = static_cast<int32_t>(static_cast<uint32_t>(parsed.type) & 0xFF);
-    parsed.warnings.push_back("the type " + std::to_string(parsed.type) +
-                              " does not fit the exported byte; " + std::to_string(byte) +
-                              " is used, as in the player.");
-    parsed.type = byte;
-  }
+  parsed.type =
+      CheckedHeaderValue(HeaderElement::kUnsignedChar, parsed.type, "the type", &parsed.warnings);
 
   std::string_view name = txt.substr(namePos + 6, nameEnd - (namePos + 6));
   if (name.size() > kNameCapacity - 1) {

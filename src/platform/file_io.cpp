@@ -221,17 +221,19 @@ FileResult WriteFileAtomically(const std::filesystem::path& requested, std::stri
   FileResult done;
   if (exists && old.st_nlink > 1) {
     // Other hard links share the file: write it in place so that they keep seeing it. The
-    // complete new content waits in the temporary file; should the in-place write fail, it is
-    // renamed over the target after all, and the caller is told that the link was broken.
+    // complete new content waits in the temporary file until the in-place write is on disk (after
+    // a power loss it is there); should the in-place write fail, it is renamed over the target
+    // after all, and the caller is told that the link was broken.
     FdCloser in(::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
     if (in.get() >= 0 && WriteAll(in.get(), bytes).ok && ::fsync(in.get()) == 0 &&
         ::close(in.release()) == 0) {
       ::unlink(tmp.c_str());
       return {};
     }
-    done.notice =
-        "\"" + requested.string() + "\" could not be written in place, so it was replaced: its " +
-        std::to_string(old.st_nlink - 1) + " other hard link(s) keep the earlier content.";
+    done.notice = "\"" + requested.string() +
+                  "\" could not be written in place, so it was replaced: its " +
+                  std::to_string(old.st_nlink - 1) +
+                  " other hard link(s) no longer share it and may hold an incomplete copy.";
   }
   if (::rename(tmp.c_str(), path.c_str()) != 0) return fail(std::strerror(errno));
   if (!SyncFolder(folder)) {

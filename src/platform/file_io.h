@@ -41,9 +41,10 @@ FileResult ReadFileAt(const std::filesystem::path& path, size_t offset, uint8_t*
 //   link stays.
 // - A read-only target (no write permission bits, or not writable for this user) is refused, as
 //   is a target that is not a regular file; a folder that cannot be written is named as such.
-// - A file with other hard links is written in place after the temporary copy is safe, so the
-//   links keep sharing it; when that fails the copy replaces it after all, and the result's
-//   notice says that the other links keep the earlier content.
+// - A file with other hard links is written in place once the temporary copy is on disk, so the
+//   links keep sharing it (the copy is removed only after the in-place write is on disk too);
+//   when that fails the copy replaces it after all, and the result's notice says that the
+//   link was broken.
 FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace quob

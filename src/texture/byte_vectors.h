@@ -34,8 +34,8 @@ struct Wide {
 inline Wide Widen(U8x16 v) {
   const U8x16 zero = {};
   // __builtin_shufflevector (constant lane indices) is understood by both GCC and Clang.
-  return {I16x8(__builtin_shufflevector(v, zero, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22,
-                                        7, 23)),
+  return {I16x8(__builtin_shufflevector(v, zero, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7,
+                                        23)),
           I16x8(__builtin_shufflevector(v, zero, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14,
                                         30, 15, 31))};
 }

@@ -1,5 +1,6 @@
 #include "platform/c_text.h"
 
+#include <charconv>
 #include <cstring>
 #include <limits>
 
@@ -97,7 +98,9 @@ std::string ListedWithLimit(const std::vector<std::string>& lines, std::string_v
 }
 
 void AppendNumberComma(std::string& out, long long value) {
-  out += std::to_string(value);
+  char digits[24];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+  out.append(digits, end);
   out += ',';
 }
 

@@ -114,7 +114,10 @@ TextureTextResult ParseTextureText(const CommandTable& table, std::string_view i
     int match = -1;
     for (int k = 1; k <= kEndRow; ++k) {
       const std::string_view rowName = table.rows[k].name;
-      if (rowName.empty() || txt.compare(q, rowName.size(), rowName) != 0) continue;
+      if (rowName.empty() || txt[q] != rowName[0] ||
+          txt.compare(q, rowName.size(), rowName) != 0) {
+        continue;
+      }
       const size_t after = q + rowName.size();
       if (k == kEndRow || (after < txt.size() && txt[after] == '(')) {
         match = k;

@@ -45,10 +45,11 @@ void AppendTextures(const ProjectState& state, int count, std::string& out,
     const int stages = slot.stageCount < 1 ? 1
                                            : (slot.stageCount > kProgramRecords ? kProgramRecords
                                                                                 : slot.stageCount);
-    const std::string where = "texture " + std::to_string(s);
+    const auto texture = [s] { return "texture " + std::to_string(s); };
     AppendNumberComma(out, stages);
-    AppendNumberComma(out, CheckedHeaderValue(HeaderElement::kUnsignedChar, slot.type,
-                                              where + ", type", remarks));
+    AppendNumberComma(out, CheckedHeaderValue(
+                               HeaderElement::kUnsignedChar, slot.type,
+                               [&] { return texture() + ", type"; }, remarks));
     AppendNumberComma(out, slot.storedSize / 32);
     for (int i = 1; i < stages; ++i) {
       const TextureCommand& rec = slot.program[i];
@@ -57,11 +58,12 @@ void AppendTextures(const ProjectState& state, int count, std::string& out,
       const int row = rec.command >= 0 && rec.command < kCommandRowCount ? rec.command : kRowEmpty;
       const int params = t.table.rows[row].paramCount;
       for (int k = 0; k < params; ++k) {
-        AppendNumberComma(out, CheckedHeaderValue(HeaderElement::kUnsignedChar, rec.params[k],
-                                                  where + ", step " + std::to_string(i) + " (" +
-                                                      std::string(t.table.rows[row].name) +
-                                                      "), parameter " + std::to_string(k + 1),
-                                                  remarks));
+        const auto where = [&] {
+          return texture() + ", step " + std::to_string(i) + " (" +
+                 std::string(t.table.rows[row].name) + "), parameter " + std::to_string(k + 1);
+        };
+        AppendNumberComma(
+            out, CheckedHeaderValue(HeaderElement::kUnsignedChar, rec.params[k], where, remarks));
       }
       if (row == kRowDrwTxt) {
         // Characters above 127 are written as the bytes they are: the array is unsigned char,
@@ -84,11 +86,9 @@ void AppendMaterials(const ProjectState& state, std::string& out,
     const Material& mat = state.materials.records[m];
     const std::array<int32_t, kMaterialNumberCount> numbers = MaterialNumbers(mat);
     for (int k = 0; k < kMaterialNumberCount; ++k) {
-      AppendNumberComma(out, CheckedHeaderValue(HeaderElement::kUnsignedChar, numbers[k],
-                                                "material " + std::to_string(m) + " " +
-                                                    QuotedForMessage(FieldText(mat.name), 40) +
-                                                    ", " + std::string(MaterialNumberName(k)),
-                                                remarks));
+      AppendNumberComma(out, CheckedHeaderValue(
+                                 HeaderElement::kUnsignedChar, numbers[k],
+                                 [&] { return MaterialField(mat, m, k); }, remarks));
     }
     out += "//mname=";
     out += CommentText(FieldText(mat.name));
@@ -102,10 +102,9 @@ void AppendCameras(const ProjectState& state, std::string& out, std::vector<std:
   for (int i = 0; i < kSavedCameraSlots; ++i) {
     const std::array<int32_t, kCameraNumberCount> numbers = CameraNumbers(state.cameras.stored[i]);
     for (int k = 0; k < kCameraNumberCount; ++k) {
-      AppendNumberComma(out, CheckedHeaderValue(HeaderElement::kShort, numbers[k],
-                                                "camera " + std::to_string(i) + ", " +
-                                                    std::string(CameraNumberName(k)),
-                                                remarks));
+      AppendNumberComma(
+          out, CheckedHeaderValue(
+                   HeaderElement::kShort, numbers[k], [&] { return CameraField(i, k); }, remarks));
     }
     out += '\n';
   }

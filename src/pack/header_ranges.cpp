@@ -19,18 +19,15 @@ constexpr std::array<std::string_view, kCameraNumberCount> kCameraNames = {
     "zoom",        "centre x",    "centre y",    "centre z",
     "direction x", "direction y", "direction z", "roll"};
 
-std::string MaterialPlace(const Material& m, int index, int k) {
+}  // namespace
+
+std::string MaterialField(const Material& m, int index, int k) {
   return "material " + std::to_string(index) + " " + QuotedForMessage(FieldText(m.name), 40) +
          ", " + std::string(kMaterialNames[k]);
 }
 
-}  // namespace
-
-std::string_view MaterialNumberName(int k) {
-  return kMaterialNames[k];
-}
-std::string_view CameraNumberName(int k) {
-  return kCameraNames[k];
+std::string CameraField(int slot, int k) {
+  return "camera " + std::to_string(slot) + ", " + std::string(kCameraNames[k]);
 }
 
 void BringMaterialIntoHeaderRange(Material& m, int index, std::vector<std::string>* remarks) {
@@ -39,8 +36,8 @@ void BringMaterialIntoHeaderRange(Material& m, int index, std::vector<std::strin
                        &m.specular.b, &m.ambient.r, &m.ambient.g, &m.ambient.b};
   for (int k = 0; k < kMaterialNumberCount; ++k) {
     if (FitsHeader(HeaderElement::kUnsignedChar, n[k])) continue;
-    const int32_t used =
-        CheckedHeaderValue(HeaderElement::kUnsignedChar, n[k], MaterialPlace(m, index, k), remarks);
+    const int32_t used = CheckedHeaderValue(
+        HeaderElement::kUnsignedChar, n[k], [&] { return MaterialField(m, index, k); }, remarks);
     if (k < 9) {
       *colours[k] = static_cast<float>(used) / 64.0f;  // as the material line is read
     } else if (k == 9) {
@@ -60,8 +57,7 @@ void BringCameraIntoHeaderRange(CameraSlot& c, int slot, std::vector<std::string
   for (int k = 0; k < kCameraNumberCount; ++k) {
     if (FitsHeader(HeaderElement::kShort, n[k])) continue;
     const int32_t used = CheckedHeaderValue(
-        HeaderElement::kShort, n[k],
-        "camera " + std::to_string(slot) + ", " + std::string(kCameraNames[k]), remarks);
+        HeaderElement::kShort, n[k], [&] { return CameraField(slot, k); }, remarks);
     // As the camera text is read.
     *fields[k] = k == 0 ? used / 64.0 : (k == 7 ? used * 0.01 : double(used));
   }

@@ -12,9 +12,9 @@ namespace quob {
 
 // Loads and the export of materials and cameras, by the rule of platform/header_element.h.
 
-// Names of the numbers of a material line and of a camera slot, in their order.
-std::string_view MaterialNumberName(int k);
-std::string_view CameraNumberName(int k);
+// The item and field of number k of a material line and of a stored camera, for remarks.
+std::string MaterialField(const Material& material, int index, int k);
+std::string CameraField(int slot, int k);
 
 // Loads: a material's or a stored camera's numbers that the header cannot carry are set to the
 // value it carries, with a remark each.

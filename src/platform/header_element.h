@@ -25,9 +25,18 @@ constexpr int32_t AsHeaderElement(HeaderElement type, long long v) {
                                               : static_cast<int16_t>(static_cast<uint16_t>(bits));
 }
 
-// The value as the header carries it; when it does not fit, a remark naming `where` (the item
-// and field) and the two values is added.
-int32_t CheckedHeaderValue(HeaderElement type, long long value, std::string_view where,
-                           std::vector<std::string>* remarks);
+// The remark for a value that does not fit: `where` names the item and field.
+std::string HeaderRemark(HeaderElement type, long long value, int32_t used, std::string_view where);
+
+// The value as the header carries it; when it does not fit, the remark is added, naming where()
+// (a callable, so that the name is only made for such a value).
+template <typename Where>
+int32_t CheckedHeaderValue(HeaderElement type, long long value, const Where& where,
+                           std::vector<std::string>* remarks) {
+  if (FitsHeader(type, value)) return static_cast<int32_t>(value);
+  const int32_t used = AsHeaderElement(type, value);
+  if (remarks) remarks->push_back(HeaderRemark(type, value, used, where()));
+  return used;
+}
 
 }  // namespace quob

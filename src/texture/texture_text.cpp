@@ -57,10 +57,11 @@ namespace {
 // the byte the header carries, and the reader says so.
 int32_t ParameterAsExported(int32_t value, int step, std::string_view command, int parameter,
                             std::vector<std::string>& warnings) {
-  return CheckedHeaderValue(HeaderElement::kUnsignedChar, value,
-                            "step " + std::to_string(step) + " (" + std::string(command) +
-                                "), parameter " + std::to_string(parameter),
-                            &warnings);
+  const auto where = [&] {
+    return "step " + std::to_string(step) + " (" + std::string(command) + "), parameter " +
+           std::to_string(parameter);
+  };
+  return CheckedHeaderValue(HeaderElement::kUnsignedChar, value, where, &warnings);
 }
 
 }  // namespace
@@ -97,8 +98,9 @@ TextureTextResult ParseTextureText(const CommandTable& table, std::string_view i
     return refuse("The texture size " + std::to_string(parsed.size) +
                   " is not one of 32, 64, 128, 256, 512 and 1024.");
   }
-  parsed.type =
-      CheckedHeaderValue(HeaderElement::kUnsignedChar, parsed.type, "the type", &parsed.warnings);
+  parsed.type = CheckedHeaderValue(
+      HeaderElement::kUnsignedChar, parsed.type, [] { return std::string("the type"); },
+      &parsed.warnings);
 
   std::string_view name = txt.substr(namePos + 6, nameEnd - (namePos + 6));
   if (name.size() > kNameCapacity - 1) {
@@ -114,8 +116,7 @@ TextureTextResult ParseTextureText(const CommandTable& table, std::string_view i
     int match = -1;
     for (int k = 1; k <= kEndRow; ++k) {
       const std::string_view rowName = table.rows[k].name;
-      if (rowName.empty() || txt[q] != rowName[0] ||
-          txt.compare(q, rowName.size(), rowName) != 0) {
+      if (rowName.empty() || txt[q] != rowName[0] || txt.compare(q, rowName.size(), rowName) != 0) {
         continue;
       }
       const size_t after = q + rowName.size();

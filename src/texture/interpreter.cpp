@@ -72,6 +72,9 @@ bool Replay(ProjectState& state, ReplayMode mode, bool clearFirst) {
     ClearStage(state, 0);
   }
   if (mode == ReplayMode::kEditorRefresh) fe.TextureHistoryCleared();
+  // A "calc texture" object regenerates while a frame is drawn, where the progress dialog must
+  // not run the event loop.
+  const bool reports = mode != ReplayMode::kCalcTexture;
   int done = 0;
   for (int i = 1; i <= steps; ++i) {
     // The one place where a regeneration stops early: between two steps, once asked to.
@@ -88,9 +91,9 @@ bool Replay(ProjectState& state, ReplayMode mode, bool clearFirst) {
     }
     t.currentStage = i + 1;
     done = i;
-    if (done < steps) fe.StepProgress(t.currentTexture, done, steps);
+    if (reports && done < steps) fe.StepProgress(t.currentTexture, done, steps);
   }
-  fe.StepProgress(t.currentTexture, steps, steps);
+  if (reports) fe.StepProgress(t.currentTexture, steps, steps);
   t.currentStage = m;
   // A stopped regeneration shows the last stage it made; the later ones were not computed.
   t.viewStage = done == steps ? std::max(m - 1, 0) : done;

@@ -18,8 +18,9 @@ enum class ReplayMode { kPlain, kEditorRefresh, kCalcTexture };
 
 // Replays the current texture's program from step 1 after clearing stages 1 and 0, leaving
 // CurrentStage as it was. ViewStage ends at CurrentStage - 1. The frontend hears of every step
-// (StepProgress). Before each step the state's cancel flag is read: once raised, the replay
-// stops there, ViewStage is the last stage made and false is returned.
+// (StepProgress), except in the renderer's "calc texture" run, which happens within a frame. Before
+// each step the state's cancel flag is read: once raised, the replay stops there, ViewStage is the
+// last stage made and false is returned.
 bool RegenerateTexture(ProjectState& state, ReplayMode mode);
 
 // The same without clearing stages 0 and 1 first, as Insert does.

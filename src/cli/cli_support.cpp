@@ -1,6 +1,7 @@
 #include "cli/cli_support.h"
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <csignal>
@@ -21,6 +22,9 @@ volatile std::sig_atomic_t interrupted = 0;
 extern "C" void OnInterrupt(int) {
   interrupted = 1;
   if (interruptTarget) interruptTarget->Raise();
+  static constexpr char kNote[] =
+      "quobrastine-cli: stopping after the current step (Ctrl+C again stops at once)\n";
+  [[maybe_unused]] const ssize_t n = ::write(2, kNote, sizeof kNote - 1);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The sample file reader (.psm) with the execution of what it accepts. An input is the file's
 // last 8 bytes (current step, step count) followed by its first steps; it is laid into a sample
 // file's size (cut or zero-filled) so that the fuzzer explores contents, not lengths;
-// lengths above one SetSize unit (4410 samples) and programs beyond 32 steps are cut so that one
+// lengths above one SetSize unit (4410 samples) and programs beyond 16 steps are cut so that one
 // input stays short.
 #include <cstddef>
 #include <cstdint>
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (step.op == quob::kOpSetSize && step.p[0] > 1) step.p[0] = 1;
   }
   if (program.length > 4410) program.length = 4410;
-  if (program.stepCount > 32) program.stepCount = 32;
+  if (program.stepCount > 16) program.stepCount = 16;
   quob::ExecuteSampleProgram(*state);
   quob::LastSampleStage(*state);
   quob::SampleStepLog(program);

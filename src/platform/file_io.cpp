@@ -237,9 +237,9 @@ FileResult WriteFileAtomically(const std::filesystem::path& requested, std::stri
   }
   if (::rename(tmp.c_str(), path.c_str()) != 0) return fail(std::strerror(errno));
   if (!SyncFolder(folder)) {
-    return FileResult::Failure(
-        "\"" + requested.string() +
-        "\" was written, but its folder could not be flushed to disk: " + std::strerror(errno));
+    done.notice = "\"" + requested.string() +
+                  "\" was written, but its folder could not be flushed to disk (" +
+                  std::strerror(errno) + "): a power loss now could still undo the save.";
   }
   return done;
 }

@@ -153,9 +153,13 @@ TextureTextResult ParseTextureText(const CommandTable& table, std::string_view i
       if (match == kRowDrwTxt) {
         const size_t comma = FindFrom(txt, scan, ",");
         if (comma != npos) {
+          // The text runs to the next ")", but never past the end of its line: a line break in
+          // it could not be written back as one step.
           const size_t close = FindFrom(txt, comma + 1, ")");
+          const size_t textLineEnd = std::min(FindFrom(txt, comma + 1, "\n"), txt.size());
+          const bool closed = close != npos && close < textLineEnd;
           std::string_view text =
-              txt.substr(comma + 1, (close == npos ? txt.size() : close) - (comma + 1));
+              txt.substr(comma + 1, (closed ? close : textLineEnd) - (comma + 1));
           if (text.size() > kTextCapacity - 1) {
             parsed.warnings.push_back("the DrwTxt text of step " + std::to_string(stepNumber) +
                                       " was cut to " + std::to_string(kTextCapacity - 1) +
@@ -163,7 +167,8 @@ TextureTextResult ParseTextureText(const CommandTable& table, std::string_view i
             text = text.substr(0, kTextCapacity - 1);
           }
           std::memcpy(rec.text.data(), text.data(), text.size());
-          scan = close == npos ? txt.size() : close;
+          // Without its ")" the line is taken as a short one (below).
+          scan = closed ? close : txt.size();
         } else {
           scan = txt.size();
         }

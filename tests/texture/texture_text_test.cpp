@@ -132,6 +132,19 @@ TEST_F(TextureText, AShortLineReadsItsMissingValuesOnAndKeepsTheNextLines) {
   EXPECT_EQ(r.warnings[1].substr(0, 15), "step 4 (Mixer) ");
 }
 
+// A damaged DrwTxt text with a ";" and no ")" on its line: the text ends with its line, and the
+// program reads back the same once written (found by fuzzing the pack writer).
+TEST_F(TextureText, ADrwTxtTextEndsWithItsLineAndReadsBackAsWritten) {
+  ASSERT_TRUE(Read("tsize=32;\nttype=0;\ntname=n;\nDrwTxt(65,120,11,AB,0,x=;\n0,0,0,);\n"
+                   "Invert();\nend\n")
+                  .ok);
+  EXPECT_STREQ(step(1).text.data(), "AB,0,x=;");
+  EXPECT_EQ(Commands(), (std::vector<int>{kRowDrwTxt, kRowEmpty, kRowInvert}));
+  const std::string first = WriteTextureText(state());
+  ASSERT_TRUE(Read(first).ok);
+  EXPECT_EQ(WriteTextureText(state()), first);
+}
+
 // Files pass through tools that write CR LF: such a text, or one with lone CRs, reads exactly as
 // its LF twin.
 TEST_F(TextureText, CrLfAndLoneCrLineEndsReadAsLf) {

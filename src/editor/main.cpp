@@ -22,10 +22,10 @@
 #include <vector>
 
 #include "app/command_ids.h"
-#include "app/font_loading.h"
-#include "app/pack_commands.h"
+#include "texture/font_loading.h"
+#include "menu/pack_menu.h"
 #include "app/project_state.h"
-#include "app/undo_snapshots.h"
+#include "scene/undo_snapshots.h"
 #include "platform/desktop/file_type_registration.h"
 #include "platform/desktop/program_folder.h"
 #include "platform/png_image.h"

@@ -1,4 +1,4 @@
-#include "app/pack_commands.h"
+#include "menu/pack_menu.h"
 
 #include <algorithm>
 

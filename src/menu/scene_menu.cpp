@@ -1,6 +1,6 @@
-#include "app/scene_commands.h"
+#include "menu/scene_menu.h"
 
-#include "app/undo_snapshots.h"
+#include "scene/undo_snapshots.h"
 #include "scene/object_operations.h"
 
 namespace quob {

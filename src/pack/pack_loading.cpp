@@ -1,7 +1,7 @@
 #include "pack/pack_loading.h"
 
-#include "app/font_loading.h"
-#include "app/undo_snapshots.h"
+#include "texture/font_loading.h"
+#include "scene/undo_snapshots.h"
 #include "pack/pack_format.h"
 #include "pack/pack_reader.h"
 #include "pack/pack_writer.h"

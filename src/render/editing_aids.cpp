@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "render/camera_transform.h"
+#include "scene/camera_transform.h"
 #include "render/catmull_rom.h"
 #include "render/mesh_pipeline.h"
 #include "render/object_drawing.h"

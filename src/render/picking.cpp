@@ -1,6 +1,6 @@
 #include "render/picking.h"
 
-#include "render/camera_transform.h"
+#include "scene/camera_transform.h"
 #include "render/frame.h"
 #include "render/object_drawing.h"
 #include "render/scene_renderer.h"

@@ -12,7 +12,7 @@
 #include <QStatusBar>
 
 #include "app/command_ids.h"
-#include "app/scene_commands.h"
+#include "menu/scene_menu.h"
 #include "ui/input_events.h"
 #include "ui/windows.h"
 

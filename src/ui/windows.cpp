@@ -1,7 +1,7 @@
 #include "ui/windows.h"
 
 #include "app/command_ids.h"
-#include "app/pack_commands.h"
+#include "menu/pack_menu.h"
 #include "ui/main_window.h"
 #include "ui/texture_view_window.h"
 #include "ui/view3d_window.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/item_file_commands.h"
-#include "app/pack_commands.h"
+#include "menu/item_file_menu.h"
+#include "menu/pack_menu.h"
 #include "files_support.h"
 #include "pack/pack_writer.h"
 #include "pack/recent_packs.h"

@@ -2,9 +2,6 @@
 
 #include <cstring>
 
-#include "scene/object_operations.h"
-#include "texture/command_table.h"
-
 namespace quob {
 
 std::unique_ptr<ProjectState> CreateProjectState(ProgramFolder programFolder) {
@@ -18,7 +15,8 @@ void ApplyStartupDefaults(ProjectState& s) {
   // Textures: every slot an empty 32 x 32 program of type normal. Slot 254 gets the same
   // defaults, so that selecting it in the editor gives a usable empty slot.
   TextureStore& t = s.textures;
-  BuildCommandTable(t);
+  // The working table as built; the editor's slider moves change its defaults.
+  t.table = t.factory;
   for (TextureSlot& slot : t.slots) {
     slot.type = kTextureNormal;
     slot.storedSize = 32;

@@ -5,7 +5,7 @@ namespace quob {
 namespace {
 
 // Stateless stand-ins shared by every state that has not been given its own.
-SilentDialogs gSilentDialogs;
+UnattendedDialogs gUnattendedDialogs;
 Frontend gQuietFrontend;
 DeviceTextures gNoDeviceTextures;
 SteadyClock gSteadyClock;
@@ -13,7 +13,7 @@ SteadyClock gSteadyClock;
 }  // namespace
 
 Services::Services()
-    : dialogs(&gSilentDialogs),
+    : dialogs(&gUnattendedDialogs),
       frontend(&gQuietFrontend),
       deviceTextures(&gNoDeviceTextures),
       clock(&gSteadyClock) {}

@@ -48,8 +48,9 @@ class Dialogs {
 std::filesystem::path AppendExtensionIfMissing(const std::filesystem::path& chosen,
                                                std::string_view extension);
 
-// Answers nothing and shows nothing: dialogs are cancelled, questions answered with Cancel.
-class SilentDialogs final : public Dialogs {
+// Without a user to ask: every dialog is cancelled and every question answered with Cancel.
+// Messages are shown nowhere; StderrDialogs prints them.
+class UnattendedDialogs : public Dialogs {
  public:
   void ShowMessage(std::string_view, std::string_view, MessageIcon) override {}
   bool Confirm(std::string_view, std::string_view) override { return false; }
@@ -61,15 +62,9 @@ class SilentDialogs final : public Dialogs {
 };
 
 // For the command-line tool: messages go to stderr as "caption: text"; nothing is asked.
-class StderrDialogs final : public Dialogs {
+class StderrDialogs final : public UnattendedDialogs {
  public:
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
-  bool Confirm(std::string_view, std::string_view) override { return false; }
-  std::optional<std::filesystem::path> OpenFile(const FileFilter&) override { return {}; }
-  std::optional<std::filesystem::path> SaveFile(const FileFilter&, std::string_view) override {
-    return {};
-  }
-  std::optional<Rgb> ChooseColor(Rgb) override { return {}; }
 };
 
 // For tests: records every message and answers from queues of scripted replies (an empty queue

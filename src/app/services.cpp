@@ -7,7 +7,9 @@ namespace {
 // Stateless stand-ins shared by every state that has not been given its own.
 UnattendedDialogs gUnattendedDialogs;
 Frontend gQuietFrontend;
+TextureEditorView gNoTextureEditor;
 DeviceTextures gNoDeviceTextures;
+NoEffectLoader gNoEffects;
 SteadyClock gSteadyClock;
 
 }  // namespace
@@ -15,7 +17,9 @@ SteadyClock gSteadyClock;
 Services::Services()
     : dialogs(&gUnattendedDialogs),
       frontend(&gQuietFrontend),
+      textureEditor(&gNoTextureEditor),
       deviceTextures(&gNoDeviceTextures),
+      effects(&gNoEffects),
       clock(&gSteadyClock) {}
 
 }  // namespace quob

@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
-#include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
@@ -21,20 +20,17 @@
 #include <string>
 #include <vector>
 
-#include "app/command_ids.h"
-#include "texture/font_loading.h"
-#include "menu/pack_menu.h"
 #include "app/project_state.h"
-#include "scene/undo_snapshots.h"
 #include "platform/desktop/file_type_registration.h"
 #include "platform/desktop/program_folder.h"
 #include "platform/png_image.h"
 #include "ui/editor_frontend.h"
+#include "ui/editor_startup.h"
 #include "ui/idle_frame.h"
-#include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
-#include "ui/texture_view_window.h"
+#include "ui/tooltip_style.h"
 #include "ui/view3d_window.h"
+#include "ui/window_registry.h"
 #include "ui/windows.h"
 
 namespace {
@@ -100,16 +96,6 @@ void GrabView3dAfterFrames(View3dWindow* view, std::string path, int frames) {
   timer->start();
 }
 
-// The texture view and the 3D view start at the top left of the main window's client area, side
-// by side, so that they leave its menu bar free until a layout scheme places them.
-void PlaceBelowMenuBar(const EditorWindows& windows) {
-  QApplication::processEvents();  // the main window's final geometry
-  const QMenuBar* bar = windows.main->menuBar();
-  const QPoint origin = bar->mapToGlobal(QPoint(0, bar->height()));
-  windows.textureView->move(origin);
-  windows.view3d->move(origin + QPoint(265, 0));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,45 +121,16 @@ int main(int argc, char** argv) {
   std::unique_ptr<ProjectState> state = CreateProjectState(ProgramFolder::ForCurrentUser());
   EditorFrontend frontend;
   state->services.frontend = &frontend;
+  ApplyToolTipStyle(app);
 
-  // The three top-level windows, then the device on the 3D view.
-  EditorWindows windows = CreateEditorWindows(*state);
-  std::unique_ptr<MainWindow> mainOwner(windows.main);
-  QtDialogs dialogs(windows.main);
+  // The windows and the device, the tool windows, the layout scheme.
+  WindowRegistry windows(*state);
+  frontend.Attach(&windows);
+  CreateViewWindows(windows);
+  QtDialogs dialogs(windows.owner());
   state->services.dialogs = &dialogs;
-  frontend.Attach(windows.main, windows.view3d, windows.textureView);
-  ActivationTracker activation(*state);
-  app.installEventFilter(&activation);
-
-  if (const QScreen* screen = QApplication::primaryScreen()) {
-    windows.main->setGeometry(screen->availableGeometry());
-  }
-  windows.main->showMaximized();
-  PlaceBelowMenuBar(windows);
-  windows.textureView->show();
-  windows.view3d->show();
-  bool quitAtOnce = false;
-  if (!windows.view3d->EnsureDevice()) {
-    dialogs.ShowMessage("Direct3D9 init error", "DX9ENGINE", MessageIcon::kStop);
-    quitAtOnce = true;
-  }
-
-  // The default font of the text command. Without it the editor still works (the text command
-  // draws nothing), so the problem is shown in the status bar instead of stopping start-up.
-  if (const FileResult font = LoadFontBitmap(*state, "micra.wbmp"); !font.ok) {
-    std::fprintf(stderr, "quobrastine: %s\n", font.error.c_str());
-    windows.main->ShowStatus(font.error +
-                             " The text command draws nothing until a font is chosen.");
-  }
-
-  // Undo snapshots of geometry edits, starting from the project as it is now.
-  PrepareUndo(*state);
-  TakeUndoSnapshot(*state);
-
-  // The layout scheme 1 places the windows.
-  state->layout.schemeIndex = 0;
-  windows.main->Command(kCmdLoadScheme);
-  frontend.Refresh(Window::kTracker);
+  const bool quitAtOnce = !OpenEditorWindows(windows);
+  auto* view3d = static_cast<View3dWindow*>(windows.widget(Window::kView3d));
 
   // Packs open with the editor from the file manager.
   const std::filesystem::path userData = state->programFolder.userFolder().parent_path();
@@ -190,20 +147,14 @@ int main(int argc, char** argv) {
   }
 
   // The pack named on the command line becomes recent entry 1 and is opened from there.
-  if (!options.packPath.empty()) {
-    OpenPackAtStartup(*state, windows.main->effectLoader(), options.packPath);
-  }
-  frontend.Refresh(Window::kMaterialEditor);
-  frontend.Refresh(Window::kModifiers);
-  frontend.Refresh(Window::kObjects);
-  windows.view3d->setFocus();
+  OpenStartupPack(windows, options.packPath);
 
   int code = 0;
   if (!quitAtOnce) {
-    const QScreen* screen = windows.view3d->screen();
+    const QScreen* screen = view3d->screen();
     IdleFrame idle(*state, frontend, screen ? screen->refreshRate() : 60);
     idle.Start();
-    if (!options.grabPath.empty()) GrabView3dAfterFrames(windows.view3d, options.grabPath, 5);
+    if (!options.grabPath.empty()) GrabView3dAfterFrames(view3d, options.grabPath, 5);
     code = QApplication::exec();
     idle.Stop();
   } else if (!options.grabPath.empty()) {
@@ -212,7 +163,7 @@ int main(int argc, char** argv) {
 
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   SDL_Quit();
-  // The windows go with the main window; the 3D view releases the device last.
-  mainOwner.reset();
+  // The tool windows first, the main window last; the 3D view releases the device.
+  windows.Clear();
   return code;
 }

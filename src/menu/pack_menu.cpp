@@ -20,7 +20,7 @@ const FileFilter& PackFilter() {
   return filter;
 }
 
-bool LoadPack(ProjectState& state, EffectLoader& effects, bool withTextures) {
+bool LoadPack(ProjectState& state, bool withTextures) {
   AutofocusSuspension suspended(state);
   PackState& pack = state.pack;
   std::filesystem::path path;
@@ -35,7 +35,8 @@ bool LoadPack(ProjectState& state, EffectLoader& effects, bool withTextures) {
     path = *chosen;
   }
   const char* caption = withTextures ? "Load pack" : "Load Pack without textures";
-  if (!ReportIfFailed(state, LoadPackFrom(state, path, withTextures, effects), caption))
+  if (!ReportIfFailed(state, LoadPackFrom(state, path, withTextures, *state.services.effects),
+                      caption))
     return false;
   if (UpdateRecentPacks(pack, slot)) {
     ReportIfFailed(state, SaveRecentPacks(state), "Recent packs");
@@ -46,15 +47,15 @@ bool LoadPack(ProjectState& state, EffectLoader& effects, bool withTextures) {
 
 }  // namespace
 
-bool LoadPackCommand(ProjectState& state, EffectLoader& effects) {
-  return LoadPack(state, effects, true);
+bool LoadPackCommand(ProjectState& state) {
+  return LoadPack(state, true);
 }
 
-bool LoadPackWithoutTexturesCommand(ProjectState& state, EffectLoader& effects) {
-  return LoadPack(state, effects, false);
+bool LoadPackWithoutTexturesCommand(ProjectState& state) {
+  return LoadPack(state, false);
 }
 
-bool OpenRecentPackCommand(ProjectState& state, EffectLoader& effects, int entry) {
+bool OpenRecentPackCommand(ProjectState& state, int entry) {
   PackState& pack = state.pack;
   if (entry < 1 || entry > kRecentPackCount || pack.recent[entry - 1].empty()) return false;
   // The path is loaded by name, but PackPath changes only when the load succeeds.
@@ -62,7 +63,7 @@ bool OpenRecentPackCommand(ProjectState& state, EffectLoader& effects, int entry
   pack.chosenRecentSlot = entry;
   pack.packPath = pack.recent[entry - 1];
   pack.openByName = true;
-  if (LoadPack(state, effects, true)) return true;
+  if (LoadPack(state, true)) return true;
   pack.packPath = previous;
   return false;
 }
@@ -80,9 +81,9 @@ bool SavePackCommand(ProjectState& state) {
   return ReportIfFailed(state, SavePackTo(state, state.pack.packPath), "Save pack");
 }
 
-bool MergePacksCommand(ProjectState& state, EffectLoader& effects) {
+bool MergePacksCommand(ProjectState& state) {
   std::unique_ptr<MergeSource> current = CaptureMergeSource(state);
-  if (!LoadPackCommand(state, effects)) return false;
+  if (!LoadPackCommand(state)) return false;
   MergeInto(state, *current);
   state.services.dialogs->ShowMessage("Save pack with an name, restart application and reopen pack",
                                       "Merging complete");
@@ -105,12 +106,11 @@ void RestoreRecentPacks(ProjectState& state) {
   state.services.frontend->Refresh(Window::kMain);
 }
 
-bool OpenPackAtStartup(ProjectState& state, EffectLoader& effects,
-                       const std::filesystem::path& path) {
+bool OpenPackAtStartup(ProjectState& state, const std::filesystem::path& path) {
   PackState& pack = state.pack;
   pack.recent[0] = path.string();
   pack.recentCount = std::max(pack.recentCount, 1);
-  return OpenRecentPackCommand(state, effects, 1);
+  return OpenRecentPackCommand(state, 1);
 }
 
 }  // namespace quob

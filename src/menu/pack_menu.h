@@ -3,29 +3,27 @@
 #include <filesystem>
 
 #include "app/project_state.h"
-#include "render/effects.h"
 
 namespace quob {
 
 // The File menu's pack commands. Each runs its dialog (autofocus suspended meanwhile), does the
 // work, and reports a failure in one message; a cancelled dialog or a refused file changes
-// nothing. They return true when the work was done.
+// nothing. They return true when the work was done. Loads take the pack folder's effect files
+// through state.services.effects.
 
-bool LoadPackCommand(ProjectState& state, EffectLoader& effects);  // "Load pack…"
-bool LoadPackWithoutTexturesCommand(ProjectState& state,
-                                    EffectLoader& effects);  // "Load Pack without textures"
-bool OpenRecentPackCommand(ProjectState& state, EffectLoader& effects, int entry);  // recent 1..4
-bool SavePackCommand(ProjectState& state);                           // "Save pack" (and Ctrl+S)
-bool SavePackAsCommand(ProjectState& state);                         // "Save pack as…"
-bool MergePacksCommand(ProjectState& state, EffectLoader& effects);  // "Merge packs"
-void StatisticsCommand(ProjectState& state);                         // "Statistics..."
-bool MakeHeaderCommand(ProjectState& state);                         // "Make *.h"
+bool LoadPackCommand(ProjectState& state);                   // "Load pack…"
+bool LoadPackWithoutTexturesCommand(ProjectState& state);    // "Load Pack without textures"
+bool OpenRecentPackCommand(ProjectState& state, int entry);  // recent 1..4
+bool SavePackCommand(ProjectState& state);                   // "Save pack" (and Ctrl+S)
+bool SavePackAsCommand(ProjectState& state);                 // "Save pack as…"
+bool MergePacksCommand(ProjectState& state);                 // "Merge packs"
+void StatisticsCommand(ProjectState& state);                 // "Statistics..."
+bool MakeHeaderCommand(ProjectState& state);                 // "Make *.h"
 
 // Start-up: the recent list from rf.tmp, shown in the File menu.
 void RestoreRecentPacks(ProjectState& state);
 // Start-up with a pack named on the command line: it becomes recent entry 1 and is opened by
 // name from there.
-bool OpenPackAtStartup(ProjectState& state, EffectLoader& effects,
-                       const std::filesystem::path& path);
+bool OpenPackAtStartup(ProjectState& state, const std::filesystem::path& path);
 
 }  // namespace quob

@@ -3,52 +3,29 @@
 #include <QApplication>
 #include <QProgressDialog>
 
-#include "ui/main_window.h"
-#include "ui/texture_view_window.h"
-#include "ui/view3d_window.h"
+#include "ui/window_registry.h"
 
 namespace quob {
 
 EditorFrontend::EditorFrontend() = default;
 EditorFrontend::~EditorFrontend() = default;
 
-void EditorFrontend::Attach(MainWindow* main, View3dWindow* view3d,
-                            TextureViewWindow* textureView) {
-  main_ = main;
-  view3d_ = view3d;
-  textureView_ = textureView;
-}
-
 void EditorFrontend::Redraw() {
-  if (view3d_) view3d_->RedrawNow();
+  Refresh(Window::kView3d);
 }
 
 void EditorFrontend::Refresh(Window window) {
-  if (window == Window::kMain && main_) main_->RefreshMenus();
-  if (window == Window::kTextureView && textureView_) textureView_->UpdateView();
-}
-
-QWidget* EditorFrontend::WidgetOf(Window window) const {
-  switch (window) {
-    case Window::kMain:
-      return main_;
-    case Window::kView3d:
-      return view3d_;
-    case Window::kTextureView:
-      return textureView_;
-    default:
-      return nullptr;
-  }
+  if (windows_) windows_->Refresh(window);
 }
 
 void EditorFrontend::SetWindowTitle(Window window, std::string_view title) {
-  if (QWidget* w = WidgetOf(window)) {
+  if (QWidget* w = windows_ ? windows_->widget(window) : nullptr) {
     w->setWindowTitle(QString::fromUtf8(title.data(), qsizetype(title.size())));
   }
 }
 
 void EditorFrontend::ShowTextureView() {
-  if (textureView_) textureView_->UpdateView();
+  Refresh(Window::kTextureView);
 }
 
 void EditorFrontend::Progress(std::string_view what, int done, int total) {
@@ -57,7 +34,7 @@ void EditorFrontend::Progress(std::string_view what, int done, int total) {
     return;
   }
   if (!progress_) {
-    progress_ = std::make_unique<QProgressDialog>(main_);
+    progress_ = std::make_unique<QProgressDialog>(windows_ ? windows_->owner() : nullptr);
     progress_->setWindowModality(Qt::WindowModal);
     progress_->setCancelButton(nullptr);
     progress_->setMinimumDuration(300);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "files_support.h"
 #include "menu/item_file_menu.h"
 #include "menu/pack_menu.h"
-#include "files_support.h"
 #include "pack/pack_writer.h"
 #include "pack/recent_packs.h"
 #include "platform/c_text.h"
@@ -54,7 +54,6 @@ class FileCommands : public ::testing::Test {
   TempFolder folder;
   WatchingDialogs dialogs;
   RecordingFrontend frontend;
-  NoEffectLoader effects;
 };
 
 TEST_F(FileCommands, SaveAsAppendsTheExtensionAndSaveThenWritesWithoutAsking) {
@@ -83,7 +82,7 @@ TEST_F(FileCommands, LoadFromTheDialogUpdatesTheRecentListAndItsFile) {
   state().pack.recent = {"one", "two", "three", "four"};
   state().pack.recentCount = 4;
   dialogs.script.openReplies.push_back(a);
-  ASSERT_TRUE(LoadPackCommand(state(), effects));
+  ASSERT_TRUE(LoadPackCommand(state()));
   EXPECT_EQ(state().pack.recent, (std::array<std::string, 4>{a.string(), "one", "two", "three"}));
   const std::string file = RecentFile();
   ASSERT_EQ(file.size(), 401u);
@@ -100,10 +99,10 @@ TEST_F(FileCommands, RecentSlotOneLeavesTheFileAloneAndSlotThreeSwaps) {
   ASSERT_TRUE(SavePackTo(state(), a).ok);
   state().pack.recent = {a.string(), "two", a.string(), ""};
   state().pack.recentCount = 3;
-  ASSERT_TRUE(OpenRecentPackCommand(state(), effects, 1));
+  ASSERT_TRUE(OpenRecentPackCommand(state(), 1));
   EXPECT_FALSE(std::filesystem::exists(fixture.folder() / "rf.tmp"));
   state().pack.recent[0] = "first";
-  ASSERT_TRUE(OpenRecentPackCommand(state(), effects, 3));
+  ASSERT_TRUE(OpenRecentPackCommand(state(), 3));
   EXPECT_EQ(state().pack.recent[0], a.string());
   EXPECT_EQ(state().pack.recent[2], "first");
   EXPECT_EQ(RecentFile()[400], '3');
@@ -116,7 +115,7 @@ TEST_F(FileCommands, RefusedLoadShowsOneMessageAndChangesNothing) {
   state().pack.packPath = "before.psc";
   const std::string before = WritePackBytes(state());
   dialogs.script.openReplies.push_back(folder / "bad.psc");
-  EXPECT_FALSE(LoadPackCommand(state(), effects));
+  EXPECT_FALSE(LoadPackCommand(state()));
   ASSERT_EQ(dialogs.script.messages.size(), 1u);
   EXPECT_NE(dialogs.script.messages[0].text.find("section:materials_"), std::string::npos);
   EXPECT_EQ(WritePackBytes(state()), before);
@@ -128,7 +127,7 @@ TEST_F(FileCommands, RefusedLoadShowsOneMessageAndChangesNothing) {
 TEST_F(FileCommands, MergeCancelledChangesNothing) {
   BuildSampleProject(state());
   const std::string before = WritePackBytes(state());
-  EXPECT_FALSE(MergePacksCommand(state(), effects));
+  EXPECT_FALSE(MergePacksCommand(state()));
   EXPECT_EQ(WritePackBytes(state()), before);
   EXPECT_TRUE(dialogs.script.messages.empty());
 }

@@ -5,15 +5,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <cstdlib>
 #include <string_view>
 
 #include "app/command_ids.h"
 #include "platform/png_image.h"
 #include "support/test_support.h"
-#include "ui/editor_frontend.h"
+#include "ui/editor_fixture.h"
 #include "ui/idle_frame.h"
-#include "ui/main_window.h"
 
 namespace quob {
 namespace {
@@ -33,18 +33,12 @@ bool GlRequired() {
 
 class View3dWindowTest : public ::testing::Test {
  protected:
-  View3dWindowTest() {
-    frontend.Attach(&main, &view, nullptr);
-    state().services.frontend = &frontend;
-    main.AttachWindow(kCmdToggleView3d, &view);
-    view.show();
-  }
-  ProjectState& state() { return fixture.state(); }
+  View3dWindowTest() { view.show(); }
+  ProjectState& state() { return editor.state(); }
 
-  test::StateFixture fixture;
-  MainWindow main{fixture.state()};
-  View3dWindow view{fixture.state(), main};
-  EditorFrontend frontend;
+  test::EditorFixture editor{{Window::kMain, Window::kView3d, Window::kTextureView}};
+  View3dWindow& view = editor.Get<View3dWindow>(Window::kView3d);
+  MainWindow& main = editor.main();
 };
 
 TEST_F(View3dWindowTest, ShowsTheBackBufferScaledIntoTheWindow) {
@@ -69,22 +63,38 @@ TEST_F(View3dWindowTest, ResizingKeepsTheBackBuffersAspect) {
   }
 }
 
-TEST_F(View3dWindowTest, CloseBoxHidesTheViewThroughTheWindowsMenu) {
+// The shared window behaviour on the OpenGL widget itself.
+TEST_F(View3dWindowTest, CloseBoxMovesAndThePointerWorkOnTheOpenGlWindow) {
+  REQUIRE_DEVICE(view);
   QAction* toggle = main.Action(kCmdToggleView3d);
+  main.UpdateEntries();
   ASSERT_TRUE(toggle->isEnabled());
   EXPECT_TRUE(toggle->isChecked());
   view.close();
+  main.UpdateEntries();
   EXPECT_FALSE(view.isVisible());
   EXPECT_FALSE(toggle->isChecked());
   EXPECT_EQ(state().layout.hidden[0], 1);
   toggle->trigger();
+  main.UpdateEntries();
   EXPECT_TRUE(view.isVisible());
   EXPECT_TRUE(toggle->isChecked());
+
+  // Moving draws a frame at once; the pointer makes the view the focus owner 0.
+  const int frames = view.framesDrawn();
+  view.move(view.pos() + QPoint(15, 10));
+  QApplication::processEvents();
+  EXPECT_GT(view.framesDrawn(), frames);
+  state().layout.focusOwner = 255;
+  QMouseEvent pointer(QEvent::MouseMove, QPointF(40, 40), view.mapToGlobal(QPointF(40, 40)),
+                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&view, &pointer);
+  EXPECT_EQ(state().layout.focusOwner, 0);
 }
 
 TEST_F(View3dWindowTest, IdleFramesDrawOnlyWhileActiveAndNoSlideOrCaptureRuns) {
   REQUIRE_DEVICE(view);
-  IdleFrame idle(state(), frontend, 60);
+  IdleFrame idle(state(), editor.frontend, 60);
   EXPECT_EQ(idle.intervalMs(), 17);
   struct Case {
     int32_t active, slide, capture;
@@ -100,19 +110,6 @@ TEST_F(View3dWindowTest, IdleFramesDrawOnlyWhileActiveAndNoSlideOrCaptureRuns) {
     idle.Tick();
     EXPECT_EQ(view.framesDrawn() - before, c.draws ? 1 : 0) << c.active << c.slide << c.capture;
   }
-}
-
-TEST_F(View3dWindowTest, ActivationOfAnyWindowSetsAppActive) {
-  ActivationTracker tracker(state());
-  qApp->installEventFilter(&tracker);
-  state().flags.appActive = 0;
-  QApplication::setActiveWindow(&view);
-  QApplication::processEvents();
-  EXPECT_EQ(state().flags.appActive, 1);
-  QApplication::setActiveWindow(nullptr);
-  QApplication::processEvents();
-  EXPECT_EQ(state().flags.appActive, 0);
-  qApp->removeEventFilter(&tracker);
 }
 
 // The editor as a user starts it, on the display of this suite: what its 3D view shows.

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "support/test_support.h"
+#include "ui/editor_frontend.h"
+#include "ui/main_window.h"
+#include "ui/window_registry.h"
+#include "ui/windows.h"
+
+namespace quob::test {
+
+// A state with the editor's frontend and window registry; tests create the windows they need
+// through the windows' own create functions.
+class EditorFixture {
+ public:
+  explicit EditorFixture(std::initializer_list<Window> which = {}) {
+    state().services.frontend = &frontend;
+    frontend.Attach(&windows);
+    Create(which);
+  }
+  ProjectState& state() { return fixture.state(); }
+  MainWindow& main() { return *windows.main(); }
+  // Creates every window of `which` that is built.
+  void Create(std::initializer_list<Window> which) {
+    for (Window w : which) CreateWindowOf(windows, w);
+  }
+
+  template <typename T>
+  T& Get(Window w) {
+    return *static_cast<T*>(windows.widget(w));
+  }
+
+  StateFixture fixture;
+  EditorFrontend frontend;
+  WindowRegistry windows{fixture.state()};
+};
+
+}  // namespace quob::test

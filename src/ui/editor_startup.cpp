@@ -58,6 +58,7 @@ bool OpenEditorWindows(WindowRegistry& windows) {
 
   // The tool windows in their order, then layout scheme 1 places the windows.
   CreateToolWindows(windows);
+  windows.WaitForFrames();
   state.layout.schemeIndex = 0;
   windows.Command(Window::kMain, kCmdLoadScheme);
   windows.Refresh(Window::kTracker);

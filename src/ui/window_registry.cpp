@@ -1,6 +1,7 @@
 #include "ui/window_registry.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QScreen>
 
 #include "ui/accessible_names.h"
@@ -51,6 +52,23 @@ MainWindow* WindowRegistry::main() const {
 void WindowRegistry::Refresh(Window w) {
   Entry& e = entries_[size_t(WindowIndex(w))];
   if (e.widget && e.refresh) e.refresh();
+}
+
+void WindowRegistry::WaitForFrames() {
+  auto framed = [](const QWidget* w) { return w->frameGeometry() != w->geometry(); };
+  QApplication::processEvents();
+  // Without a window manager nothing gets a frame, the main window neither.
+  if (!main() || !framed(main())) return;
+  QElapsedTimer waited;
+  waited.start();
+  for (;;) {
+    bool all = true;
+    for (const Entry& e : entries_) {
+      if (e.widget && e.widget->isVisible() && !framed(e.widget)) all = false;
+    }
+    if (all || waited.elapsed() > 1000) return;
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
 }
 
 QSize WindowRegistry::FrameExtra(const QWidget* w) {

@@ -41,6 +41,10 @@ class WindowRegistry final : public LayoutHost {
   // The owner of the tool windows and dialogs.
   QWidget* owner() const { return widget(Window::kMain); }
 
+  // Under a window manager, lets the shown windows get their frames (for at most a second), so
+  // that their outer rectangles are known before a layout scheme places them.
+  void WaitForFrames();
+
   // Runs the window's refresh, when the window exists.
   void Refresh(Window w);
 

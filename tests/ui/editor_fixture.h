@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdlib>
 #include <initializer_list>
+#include <string_view>
 
 #include "support/test_support.h"
 #include "ui/editor_frontend.h"
@@ -9,6 +11,21 @@
 #include "ui/windows.h"
 
 namespace quob::test {
+
+// QUOB_REQUIRE_GL=1 (CI): a display or GL context that cannot be had fails instead of skipping.
+inline bool GlRequired() {
+  const char* v = std::getenv("QUOB_REQUIRE_GL");
+  return v && std::string_view(v) == "1";
+}
+
+// Skips the test (or fails it under QUOB_REQUIRE_GL=1) unless `hasDevice` holds.
+#define QUOB_REQUIRE_DEVICE(hasDevice)                                                   \
+  do {                                                                                   \
+    if (!(hasDevice)) {                                                                  \
+      if (::quob::test::GlRequired()) FAIL() << "no OpenGL 3.3 context for the 3D view"; \
+      GTEST_SKIP() << "no OpenGL 3.3 context for the 3D view";                           \
+    }                                                                                    \
+  } while (0)
 
 // A state with the editor's frontend and window registry; tests create the windows they need
 // through the windows' own create functions.

@@ -12,6 +12,7 @@
 
 #include "app/command_ids.h"
 #include "support/test_support.h"
+#include "ui/editor_fixture.h"
 #include "ui/editor_frontend.h"
 #include "ui/editor_startup.h"
 #include "ui/main_window.h"
@@ -20,11 +21,6 @@
 
 namespace quob {
 namespace {
-
-bool GlRequired() {
-  const char* v = std::getenv("QUOB_REQUIRE_GL");
-  return v && std::string_view(v) == "1";
-}
 
 // One start of the editor with `home` as the user's program folder.
 class EditorRun {
@@ -74,17 +70,9 @@ class EditorLayoutTest : public ::testing::Test {
   test::TempFolder home;
 };
 
-#define REQUIRE_DEVICE(run)                                                \
-  do {                                                                     \
-    if (!(run).device()) {                                                 \
-      if (GlRequired()) FAIL() << "no OpenGL 3.3 context for the 3D view"; \
-      GTEST_SKIP() << "no OpenGL 3.3 context for the 3D view";             \
-    }                                                                      \
-  } while (0)
-
 TEST_F(EditorLayoutTest, TheViewMenuOpensWithItsEntriesEnabledAndTheStartUpCheckMarks) {
   EditorRun run(home.path());
-  REQUIRE_DEVICE(run);
+  QUOB_REQUIRE_DEVICE(run.device());
   QMenu* view = run.Menu("View");
   ASSERT_NE(view, nullptr);
   view->popup(run.main().mapToGlobal(QPoint(40, 40)));
@@ -129,7 +117,7 @@ TEST_F(EditorLayoutTest, SaveSchemeWritesWinpos1AndTheNextStartPutsTheViewsBack)
   QRect textureView, view3d;
   {
     EditorRun run(home.path());
-    REQUIRE_DEVICE(run);
+    QUOB_REQUIRE_DEVICE(run.device());
     QWidget* tv = run.windows().widget(Window::kTextureView);
     QWidget* v3 = run.windows().widget(Window::kView3d);
     tv->move(40, 330);
@@ -145,7 +133,7 @@ TEST_F(EditorLayoutTest, SaveSchemeWritesWinpos1AndTheNextStartPutsTheViewsBack)
     EXPECT_EQ(std::filesystem::file_size(scheme), 224u);
   }
   EditorRun again(home.path());
-  REQUIRE_DEVICE(again);
+  QUOB_REQUIRE_DEVICE(again.device());
   EXPECT_EQ(again.windows().widget(Window::kTextureView)->frameGeometry(), textureView);
   EXPECT_EQ(again.windows().widget(Window::kView3d)->frameGeometry(), view3d);
   EXPECT_TRUE(again.windows().widget(Window::kView3d)->isVisible());
@@ -154,12 +142,12 @@ TEST_F(EditorLayoutTest, SaveSchemeWritesWinpos1AndTheNextStartPutsTheViewsBack)
 TEST_F(EditorLayoutTest, AViewHiddenBeforeSavingStaysHiddenAtTheNextStart) {
   {
     EditorRun run(home.path());
-    REQUIRE_DEVICE(run);
+    QUOB_REQUIRE_DEVICE(run.device());
     run.main().Command(kCmdToggleTextureView);
     run.main().Command(kCmdSaveScheme);
   }
   EditorRun again(home.path());
-  REQUIRE_DEVICE(again);
+  QUOB_REQUIRE_DEVICE(again.device());
   EXPECT_FALSE(again.windows().widget(Window::kTextureView)->isVisible());
   again.main().UpdateEntries();
   EXPECT_FALSE(again.main().Action(kCmdToggleTextureView)->isChecked());

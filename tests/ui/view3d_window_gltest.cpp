@@ -18,19 +18,6 @@
 namespace quob {
 namespace {
 
-bool GlRequired() {
-  const char* v = std::getenv("QUOB_REQUIRE_GL");
-  return v && std::string_view(v) == "1";
-}
-
-#define REQUIRE_DEVICE(view)                                               \
-  do {                                                                     \
-    if (!(view).EnsureDevice()) {                                          \
-      if (GlRequired()) FAIL() << "no OpenGL 3.3 context for the 3D view"; \
-      GTEST_SKIP() << "no OpenGL 3.3 context for the 3D view";             \
-    }                                                                      \
-  } while (0)
-
 class View3dWindowTest : public ::testing::Test {
  protected:
   View3dWindowTest() { view.show(); }
@@ -42,7 +29,7 @@ class View3dWindowTest : public ::testing::Test {
 };
 
 TEST_F(View3dWindowTest, ShowsTheBackBufferScaledIntoTheWindow) {
-  REQUIRE_DEVICE(view);
+  QUOB_REQUIRE_DEVICE(view.EnsureDevice());
   EXPECT_EQ(view.windowTitle(), "3d view: normal mode");
   view.RedrawNow();
   const QImage shot = view.grabFramebuffer();
@@ -65,7 +52,7 @@ TEST_F(View3dWindowTest, ResizingKeepsTheBackBuffersAspect) {
 
 // The shared window behaviour on the OpenGL widget itself.
 TEST_F(View3dWindowTest, CloseBoxMovesAndThePointerWorkOnTheOpenGlWindow) {
-  REQUIRE_DEVICE(view);
+  QUOB_REQUIRE_DEVICE(view.EnsureDevice());
   QAction* toggle = main.Action(kCmdToggleView3d);
   main.UpdateEntries();
   ASSERT_TRUE(toggle->isEnabled());
@@ -93,7 +80,7 @@ TEST_F(View3dWindowTest, CloseBoxMovesAndThePointerWorkOnTheOpenGlWindow) {
 }
 
 TEST_F(View3dWindowTest, IdleFramesDrawOnlyWhileActiveAndNoSlideOrCaptureRuns) {
-  REQUIRE_DEVICE(view);
+  QUOB_REQUIRE_DEVICE(view.EnsureDevice());
   IdleFrame idle(state(), editor.frontend, 60);
   EXPECT_EQ(idle.intervalMs(), 17);
   struct Case {
@@ -121,7 +108,8 @@ TEST(EditorStartup, ThreeDViewShowsTheSceneOnTheGreyClearAndTheFramesPerSecondTe
   const std::filesystem::path png = home / "view.png";
   const test::CommandResult run =
       test::RunCommand({QUOB_EDITOR_PATH, "--grab-view3d", png.string()});
-  if (run.exitCode != 0 && !GlRequired() && run.err.find("cannot be made") != std::string::npos) {
+  if (run.exitCode != 0 && !test::GlRequired() &&
+      run.err.find("cannot be made") != std::string::npos) {
     GTEST_SKIP() << run.err;
   }
   ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -109,6 +109,11 @@ void WindowRegistry::Hide(Window w) {
 
 void WindowRegistry::Raise(Window w) {
   widget(w)->raise();
+  if (w != Window::kMain) return;
+  // The main window comes to the top below the windows it owns, as an owner does.
+  for (const Entry& e : entries_) {
+    if (e.widget && e.widget != widget(w) && e.widget->isVisible()) e.widget->raise();
+  }
 }
 
 void WindowRegistry::Focus(Window w) {

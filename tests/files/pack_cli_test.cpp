@@ -63,5 +63,14 @@ TEST(ExamplePack, GeneratorWritesTheCommittedBytes) {
       << "data/examples/demo.psc is out of date: cmake --build build --target demo-pack";
 }
 
+TEST(ExamplePack, MusicGeneratorWritesTheCommittedModule) {
+  TempFolder tmp;
+  const CommandResult r = RunCommand({QUOB_DEMO_MUSIC_TOOL_PATH, (tmp / "demo.xm").string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(ReadFileBytes(tmp / "demo.xm"),
+            ReadFileBytes(std::filesystem::path(QUOB_SOURCE_DATA_DIR) / "examples" / "demo.xm"))
+      << "data/examples/demo.xm is out of date: cmake --build build --target demo-music";
+}
+
 }  // namespace
 }  // namespace quob::test

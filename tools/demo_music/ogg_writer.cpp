@@ -46,7 +46,7 @@ bool EncodeVorbis(const std::vector<float>& interleaved, int channels, int rate,
 
   const size_t frames = interleaved.size() / size_t(channels);
   constexpr size_t kPiece = 1024;
-  for (size_t done = 0; done <= frames; done += kPiece) {
+  for (size_t done = 0;; done += kPiece) {
     const size_t n = done < frames ? std::min(kPiece, frames - done) : 0;
     if (n > 0) {
       float** buffer = vorbis_analysis_buffer(&dsp, int(n));

@@ -50,8 +50,10 @@ std::unique_ptr<AudioSource> OpenModuleFromMemory(std::vector<uint8_t> bytes, st
     return nullptr;
   }
   openmpt_free_string(message);
-  // Played once, like a module without a loop flag.
+  // Played once, like a module without a loop flag, and it ends with its last row (libopenmpt
+  // would otherwise fade out for a moment beyond it).
   openmpt_module_set_repeat_count(module, 0);
+  openmpt_module_ctl_set_text(module, "play.at_end", "stop");
   return std::make_unique<ModuleSource>(std::move(bytes), module);
 }
 

@@ -41,17 +41,6 @@ void FillScenes(ProjectState& s, int entries) {
   }
 }
 
-NewTrackCommand Command(NewTrackCommandNumber number, std::initializer_list<int> p,
-                        int durationMs = 0) {
-  NewTrackCommand c;
-  c.command = number;
-  c.durationSeconds = uint8_t(durationMs / 1000 % 60);
-  c.durationMs = uint16_t(durationMs % 1000);
-  int k = 0;
-  for (int v : p) c.p[size_t(k++)] = uint8_t(v);
-  return c;
-}
-
 // Entries at time 0 that start 255 object slides (scene 0's objects towards scene 1's), 256
 // material slides, 255 spline followers along a spline object of 32 points, and a spline
 // camera over 30 stored cameras.
@@ -72,7 +61,7 @@ void BusyTimeline(ProjectState& s) {
   ModifierStack& path = splineScene.stacks[254];
   path.count = 32;
   for (int k = 0; k < 32; ++k) path.entries[size_t(k)].p = {int16_t(k * 40), int16_t(k * k), 0};
-  add(Command(kNewGetSplObj, {1, 2, 254}));
+  add(MakeNewTrackCommand(kNewGetSplObj, {1, 2, 254}));
   for (int k = 0; k < 30; ++k) {
     CameraSlot& c = s.cameras.stored[size_t(k)];
     c.dirX = k * 50.0;
@@ -80,11 +69,11 @@ void BusyTimeline(ProjectState& s) {
     c.dirZ = 100 + k * 5.0;
     c.centerX = k * 10.0;
   }
-  add(Command(kNewGetSplCam, {0, 29, 0}));
-  add(Command(kNewSplineCam, {0, 0, 0}, kLongMs));
-  for (int o = 0; o < 255; ++o) add(Command(kNewSldObj, {0, o, 1, o, 0}, kLongMs));
-  for (int m = 0; m < 256; ++m) add(Command(kNewSldMat, {m, 255 - m, 0}, kLongMs));
-  for (int o = 0; o < 255; ++o) add(Command(kNewSplineObj, {3, o, 1}, kLongMs));
+  add(MakeNewTrackCommand(kNewGetSplCam, {0, 29, 0}));
+  add(MakeNewTrackCommand(kNewSplineCam, {0, 0, 0}, kLongMs));
+  for (int o = 0; o < 255; ++o) add(MakeNewTrackCommand(kNewSldObj, {0, o, 1, o, 0}, kLongMs));
+  for (int m = 0; m < 256; ++m) add(MakeNewTrackCommand(kNewSldMat, {m, 255 - m, 0}, kLongMs));
+  for (int o = 0; o < 255; ++o) add(MakeNewTrackCommand(kNewSplineObj, {3, o, 1}, kLongMs));
 }
 
 void BM_PlayerStepBusyTimeline(benchmark::State& st) {

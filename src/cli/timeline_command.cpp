@@ -68,13 +68,11 @@ double TimelineEndSeconds(const TrackStore& tracks) {
   if (tracks.style != 0) {
     for (int i = 0; i < tracks.newCount; ++i) {
       const NewTrackEntry& e = tracks.entries[size_t(i)];
-      double longest = 0;
+      int longest = 0;
       for (int k = 0; k < std::min(int(e.commandCount), kNewTrackCommands); ++k) {
-        const NewTrackCommand& c = e.commands[size_t(k)];
-        longest = std::max(
-            longest, double((c.durationMinutes * 60 + c.durationSeconds) * 1000 + c.durationMs));
+        longest = std::max(longest, DurationMs(e.commands[size_t(k)]));
       }
-      endMs = std::max(endMs, (e.minutes * 60 + e.seconds) * 1000.0 + e.ms + longest);
+      endMs = std::max(endMs, double(EntryTimeMs(e) + longest));
     }
     return endMs / 1000;
   }

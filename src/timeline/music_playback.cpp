@@ -67,30 +67,20 @@ void StartMusic(ProjectState& state) {
   music.type = state.tracks.musicType;
   const std::filesystem::path path = MusicFilePath(state);
   AudioOutput& audio = *state.services.audio;
-  std::string error;
-  switch (music.type) {
-    case 0:
-      music.channel = audio.LoadModule(path, &error);
-      if (!music.channel) {
-        CannotPlay(state, error);
-        return;
-      }
-      audio.Play(music.channel, true);
-      return;
-    case 1:
-      music.channel = audio.LoadStream(path, &error);
-      if (!music.channel) {
-        CannotPlay(state, error);
-        return;
-      }
-      audio.Play(music.channel, false);
-      return;
-    case 2:
-      StartSong(state, path);
-      return;
-    default:
-      return;  // no music; "stop" still puts the title back
+  if (music.type == 2) {
+    StartSong(state, path);
+    return;
   }
+  if (music.type > 1) return;  // no music; "stop" still puts the title back
+  // A module plays from its start; a stream as it comes.
+  const bool module = music.type == 0;
+  std::string error;
+  music.channel = module ? audio.LoadModule(path, &error) : audio.LoadStream(path, &error);
+  if (!music.channel) {
+    CannotPlay(state, error);
+    return;
+  }
+  audio.Play(music.channel, module);
 }
 
 void StopMusic(ProjectState& state) {

@@ -14,14 +14,6 @@ namespace quob {
 
 namespace {
 
-double EntryTime(const NewTrackEntry& e) {
-  return double((e.minutes * 60 + e.seconds) * 1000 + e.ms);
-}
-
-double DurationOf(const NewTrackCommand& c) {
-  return double((c.durationMinutes * 60 + c.durationSeconds) * 1000 + c.durationMs);
-}
-
 void StartMaterialSlide(ProjectState& state, const NewTrackCommand& c, double start,
                         double duration) {
   PlayCopies& copies = *state.player.copies;
@@ -124,7 +116,7 @@ void StartSplineCamera(ProjectState& state, const NewTrackCommand& c, double sta
 
 void RunCommand(ProjectState& state, const NewTrackCommand& c, double entryTime) {
   NewStylePlayer& n = state.player.newStyle;
-  const double duration = DurationOf(c);
+  const double duration = DurationMs(c);
   const uint8_t p1 = c.p[0], p2 = c.p[1], p3 = c.p[2], p4 = c.p[3];
   switch (c.command) {
     case kNewSetScn:
@@ -133,8 +125,7 @@ void RunCommand(ProjectState& state, const NewTrackCommand& c, double entryTime)
       state.player.oldStyle.scene.active = false;
       return;
     case kNewSetCam:
-      state.cameras.current = state.cameras.stored[p1];
-      state.cameras.currentSlot = p1;
+      TakeStoredCamera(state, p1);
       n.camera.active = false;
       n.capture.active = false;
       n.splineCamera.active = false;
@@ -188,8 +179,8 @@ void FireEntries(ProjectState& state) {
   bool fired = false;
   for (int i = 0; i < tracks.newCount; ++i) {
     const NewTrackEntry& e = tracks.entries[size_t(i)];
-    if (n.fired[size_t(i)] || EntryTime(e) > n.playClock) continue;
-    const double time = EntryTime(e);
+    const double time = EntryTimeMs(e);
+    if (n.fired[size_t(i)] || time > n.playClock) continue;
     for (int k = 0; k < std::min(int(e.commandCount), kNewTrackCommands); ++k) {
       RunCommand(state, e.commands[size_t(k)], time);
     }

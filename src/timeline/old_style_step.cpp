@@ -76,8 +76,7 @@ void EvaluateRow(ProjectState& state, int r) {
       o.scene.active = false;
       return;
     case kOldSetCam:
-      state.cameras.current = state.cameras.stored[p1];
-      state.cameras.currentSlot = p1;
+      TakeStoredCamera(state, p1);
       o.camera.active = false;
       o.capture.active = false;
       return;

@@ -112,6 +112,11 @@ void CopyLighting(const Material& from, Material& to) {
   to.power = from.power;
 }
 
+void TakeStoredCamera(ProjectState& state, uint8_t slot) {
+  state.cameras.current = state.cameras.stored[slot];
+  state.cameras.currentSlot = slot;
+}
+
 void CaptureCamera(ProjectState& state, const CameraCapture& capture) {
   CameraSlot& camera = state.cameras.current;
   auto follow = [&](int scene, int object, double& x, double& y, double& z) {

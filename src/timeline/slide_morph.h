@@ -41,6 +41,9 @@ void BlendSlidingParts(const Material& from, const Material& to, double x, Mater
 // The lighting record of a material (its colours and power), what a finished slide copies.
 void CopyLighting(const Material& from, Material& to);
 
+// "SetCam": CurrentCamera and CurrentCameraSlot become stored camera `slot`.
+void TakeStoredCamera(ProjectState& state, uint8_t slot);
+
 // The camera follows two objects: the direction point is the direction object's position
 // plus its modifier offset (in world units, x 64), the centre likewise; the objects become the
 // current objects of their scenes.

@@ -48,4 +48,34 @@ const NewTrackCommandLabels& NewTrackCommandLabelsOf(int command) {
                                                          : kUnknownLabels;
 }
 
+int EntryTimeMs(const NewTrackEntry& entry) {
+  return (entry.minutes * 60 + entry.seconds) * 1000 + entry.ms;
+}
+
+int DurationMs(const NewTrackCommand& command) {
+  return (command.durationMinutes * 60 + command.durationSeconds) * 1000 + command.durationMs;
+}
+
+void SetEntryTime(NewTrackEntry& entry, int ms) {
+  entry.minutes = uint8_t(ms / 60000);
+  entry.seconds = uint8_t(ms / 1000 % 60);
+  entry.ms = uint16_t(ms % 1000);
+}
+
+void SetDuration(NewTrackCommand& command, int ms) {
+  command.durationMinutes = uint8_t(ms / 60000);
+  command.durationSeconds = uint8_t(ms / 1000 % 60);
+  command.durationMs = uint16_t(ms % 1000);
+}
+
+NewTrackCommand MakeNewTrackCommand(NewTrackCommandNumber number, std::initializer_list<int> p,
+                                    int durationMs) {
+  NewTrackCommand c;
+  c.command = number;
+  SetDuration(c, durationMs);
+  size_t k = 0;
+  for (int v : p) c.p[k++] = uint8_t(v);
+  return c;
+}
+
 }  // namespace quob

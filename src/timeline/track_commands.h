@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
+
+#include "timeline/track_types.h"
 
 namespace quob {
 
@@ -52,5 +55,16 @@ struct NewTrackCommandLabels {
   std::array<std::string_view, 5> parameters;
 };
 const NewTrackCommandLabels& NewTrackCommandLabelsOf(int command);
+
+// New-style times in milliseconds: when an entry fires, how long a command slides, and the
+// stored minutes, seconds and milliseconds of both.
+int EntryTimeMs(const NewTrackEntry& entry);
+int DurationMs(const NewTrackCommand& command);
+void SetEntryTime(NewTrackEntry& entry, int ms);
+void SetDuration(NewTrackCommand& command, int ms);
+
+// A new-style command with its parameters in order (the rest 0) and its duration.
+NewTrackCommand MakeNewTrackCommand(NewTrackCommandNumber number, std::initializer_list<int> p,
+                                    int durationMs = 0);
 
 }  // namespace quob

@@ -8,6 +8,7 @@
 #include "sound/sample_preview.h"
 #include "sound/sound_operation_table.h"
 #include "timeline/player.h"
+#include "timeline/track_commands.h"
 #include "timeline/track_forms.h"
 
 namespace quob::test {
@@ -55,8 +56,7 @@ TEST_F(DiskOutputTest, ABrokenMusicFilePlaysNothingAndTheTimelineStillPlays) {
   NewTrackEntry& e = state.tracks.entries[state.tracks.newCount++];
   e.ms = 100;
   e.commandCount = 1;
-  e.commands[0].command = 1;  // SetCam 3
-  e.commands[0].p[0] = 3;
+  e.commands[0] = MakeNewTrackCommand(kNewSetCam, {3});
   state.cameras.stored[3].dirX = 42;
 
   for (const char* name : {"broken.xm", "broken.ogg"}) {

@@ -130,9 +130,7 @@ TEST_F(DraggingTest, ADragDuringPlayGivesTheTimelineTheDraggedObjectsAsReference
   state().tracks.style = 1;
   NewTrackEntry& e = state().tracks.entries[state().tracks.newCount++];
   e.commandCount = 1;
-  e.commands[0].command = kNewSldObj;
-  e.commands[0].p = {0, 0, 1, 0, 0};
-  e.commands[0].durationSeconds = 10;
+  e.commands[0] = MakeNewTrackCommand(kNewSldObj, {0, 0, 1, 0, 0}, 10000);
   StartPlaying(state(), PlayMode::kPlay);
   o().posY = 200;  // where a drag moves it
   state().view.dragTarget = kDragObject;

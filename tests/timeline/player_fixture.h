@@ -100,21 +100,12 @@ class PlayerTest : public ::testing::Test {
   NewTrackEntry& Entry(int ms) {
     NewTrackEntry& e = s().tracks.entries[s().tracks.newCount++];
     e = NewTrackEntry{};
-    e.minutes = uint8_t(ms / 60000);
-    e.seconds = uint8_t(ms / 1000 % 60);
-    e.ms = uint16_t(ms % 1000);
+    SetEntryTime(e, ms);
     return e;
   }
   static void Add(NewTrackEntry& e, NewTrackCommandNumber command, std::initializer_list<int> p,
                   int durationMs = 0) {
-    NewTrackCommand& c = e.commands[e.commandCount++];
-    c = NewTrackCommand{};
-    c.command = command;
-    c.durationMinutes = uint8_t(durationMs / 60000);
-    c.durationSeconds = uint8_t(durationMs / 1000 % 60);
-    c.durationMs = uint16_t(durationMs % 1000);
-    int k = 0;
-    for (int v : p) c.p[size_t(k++)] = uint8_t(v);
+    e.commands[e.commandCount++] = MakeNewTrackCommand(command, p, durationMs);
   }
 
   // A stored camera with every value distinct: centre (n, 2n, 3n), direction point

@@ -17,22 +17,13 @@ constexpr std::string_view kMusicFile = "demo.xm";
 
 NewTrackCommand Command(NewTrackCommandNumber number, std::initializer_list<int> params,
                         int durationMs = 0) {
-  NewTrackCommand c;
-  c.command = number;
-  c.durationMinutes = uint8_t(durationMs / 60000);
-  c.durationSeconds = uint8_t(durationMs / 1000 % 60);
-  c.durationMs = uint16_t(durationMs % 1000);
-  int k = 0;
-  for (int p : params) c.p[size_t(k++)] = uint8_t(p);
-  return c;
+  return MakeNewTrackCommand(number, params, durationMs);
 }
 
 void AddEntry(TrackStore& t, int ms, const char* comment,
               std::initializer_list<NewTrackCommand> commands) {
   NewTrackEntry& e = t.entries[t.newCount++];
-  e.minutes = uint8_t(ms / 60000);
-  e.seconds = uint8_t(ms / 1000 % 60);
-  e.ms = uint16_t(ms % 1000);
+  SetEntryTime(e, ms);
   for (const NewTrackCommand& c : commands) e.commands[e.commandCount++] = c;
   CopyToField(comment, e.comment.data(), e.comment.size());
 }

@@ -1,4 +1,5 @@
-// Sound held in memory: WAV files and 16-bit sample buffers (the sample generator's preview).
+// Sound held in memory: WAV files and 16-bit sample buffers (the sample generator's preview);
+// music files read whole for their decoders.
 
 #include <SDL.h>
 
@@ -7,6 +8,7 @@
 
 #include "platform/audio/format_converter.h"
 #include "platform/audio/music_sources.h"
+#include "platform/file_io.h"
 
 namespace quob {
 
@@ -31,6 +33,21 @@ class MemorySource final : public AudioSource {
 };
 
 }  // namespace
+
+std::unique_ptr<AudioSource> OpenSourceFile(const std::filesystem::path& path, OpenFromMemory open,
+                                            std::string_view refusal, std::string* error) {
+  std::vector<uint8_t> bytes;
+  if (FileResult r = ReadFileToVector(path, &bytes); !r.ok) {
+    if (error) *error = r.error;
+    return nullptr;
+  }
+  std::string reason;
+  std::unique_ptr<AudioSource> source = open(std::move(bytes), &reason);
+  if (!source && error) {
+    *error = "\"" + path.string() + "\" " + std::string(refusal) + " (" + reason + ")";
+  }
+  return source;
+}
 
 std::unique_ptr<AudioSource> OpenWaveFile(const std::filesystem::path& path, std::string* error) {
   SDL_AudioSpec spec{};

@@ -3,7 +3,6 @@
 #include <libopenmpt/libopenmpt.h>
 
 #include "platform/audio/music_sources.h"
-#include "platform/file_io.h"
 
 namespace quob {
 
@@ -58,17 +57,7 @@ std::unique_ptr<AudioSource> OpenModuleFromMemory(std::vector<uint8_t> bytes, st
 }
 
 std::unique_ptr<AudioSource> OpenModule(const std::filesystem::path& path, std::string* error) {
-  std::vector<uint8_t> bytes;
-  if (FileResult r = ReadFileToVector(path, &bytes); !r.ok) {
-    if (error) *error = r.error;
-    return nullptr;
-  }
-  std::string reason;
-  auto source = OpenModuleFromMemory(std::move(bytes), &reason);
-  if (!source && error) {
-    *error = "\"" + path.string() + "\" is not a module that can be played (" + reason + ")";
-  }
-  return source;
+  return OpenSourceFile(path, OpenModuleFromMemory, "is not a module that can be played", error);
 }
 
 }  // namespace quob

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/audio_source.h"
@@ -20,6 +21,12 @@ std::unique_ptr<AudioSource> OpenModuleFromMemory(std::vector<uint8_t> bytes, st
 // opened, so that the output thread never waits for the disk.
 std::unique_ptr<AudioSource> OpenVorbis(const std::filesystem::path& path, std::string* error);
 std::unique_ptr<AudioSource> OpenVorbisFromMemory(std::vector<uint8_t> bytes, std::string* error);
+
+// Reads a whole file and opens it with `open` (one of the ...FromMemory above); when that
+// fails the reason names the file: "\"path\" <refusal> (<the decoder's reason>)".
+using OpenFromMemory = std::unique_ptr<AudioSource> (*)(std::vector<uint8_t>, std::string*);
+std::unique_ptr<AudioSource> OpenSourceFile(const std::filesystem::path& path, OpenFromMemory open,
+                                            std::string_view refusal, std::string* error);
 
 // Sound held in memory: a WAV file (any format SDL reads) or 16-bit samples, converted to the
 // output's format once.

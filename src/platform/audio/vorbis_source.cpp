@@ -8,7 +8,6 @@
 
 #include "platform/audio/format_converter.h"
 #include "platform/audio/music_sources.h"
-#include "platform/file_io.h"
 
 namespace quob {
 
@@ -166,17 +165,7 @@ std::unique_ptr<AudioSource> OpenVorbisFromMemory(std::vector<uint8_t> bytes, st
 }
 
 std::unique_ptr<AudioSource> OpenVorbis(const std::filesystem::path& path, std::string* error) {
-  std::vector<uint8_t> bytes;
-  if (FileResult r = ReadFileToVector(path, &bytes); !r.ok) {
-    if (error) *error = r.error;
-    return nullptr;
-  }
-  std::string reason;
-  auto source = OpenVorbisFromMemory(std::move(bytes), &reason);
-  if (!source && error) {
-    *error = "\"" + path.string() + "\" cannot be played (" + reason + ")";
-  }
-  return source;
+  return OpenSourceFile(path, OpenVorbisFromMemory, "cannot be played", error);
 }
 
 }  // namespace quob

@@ -50,17 +50,17 @@ std::unique_ptr<AudioSource> OpenSourceFile(const std::filesystem::path& path, O
 }
 
 std::unique_ptr<AudioSource> OpenWaveFile(const std::filesystem::path& path, std::string* error) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* data = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &data, &bytes)) {
+  if (!SDL_LoadWAV(path.c_str(), &format, &data, &bytes)) {
     if (error) *error = "\"" + path.string() + "\" cannot be played (" + SDL_GetError() + ")";
     return nullptr;
   }
   std::vector<float> stereo;
   std::string reason;
-  const bool ok =
-      ConvertToOutputFormat(spec.format, spec.channels, spec.freq, data, bytes, &stereo, &reason);
+  const bool ok = ConvertToOutputFormat(format.format, format.channels, format.freq, data, bytes,
+                                        &stereo, &reason);
   SDL_FreeWAV(data);
   if (!ok) {
     if (error) *error = "\"" + path.string() + "\" cannot be played (" + reason + ")";

@@ -24,6 +24,11 @@ class Frontend {
   // engine's, see UpdateTextureView).
   virtual void ShowTextureView() {}
 
+  // One line in the main window's status bar (a problem that needs no answer).
+  virtual void ShowStatus(std::string_view text) {}
+  // The playing timeline moved on: another old-style row plays, or a new-style entry fired.
+  virtual void TimelineMoved() {}
+
   // Progress of long work, `done` of `total` items.
   virtual void Progress(std::string_view what, int done, int total) {}
 };

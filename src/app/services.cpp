@@ -11,6 +11,7 @@ TextureEditorView gNoTextureEditor;
 DeviceTextures gNoDeviceTextures;
 NoEffectLoader gNoEffects;
 SteadyClock gSteadyClock;
+SilentAudioOutput gSilentAudio;
 
 }  // namespace
 
@@ -20,6 +21,7 @@ Services::Services()
       textureEditor(&gNoTextureEditor),
       deviceTextures(&gNoDeviceTextures),
       effects(&gNoEffects),
-      clock(&gSteadyClock) {}
+      clock(&gSteadyClock),
+      audio(&gSilentAudio) {}
 
 }  // namespace quob

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frontend.h"
+#include "platform/audio/audio_output.h"
 #include "platform/clock.h"
 #include "platform/desktop/dialogs.h"
 #include "render/effects.h"
@@ -10,9 +11,9 @@
 namespace quob {
 
 // The outside world as engine operations see it. Never null: a fresh state gets stand-ins that
-// show nothing, draw nothing, load no effects and read a steady clock; the editor, the
-// command-line tool and the tests put their own in place (the editor's device-bound services
-// while its 3D view's device exists).
+// show nothing, draw nothing, load no effects, play nothing and read a steady clock; the
+// editor, the command-line tool and the tests put their own in place (the editor's device-bound
+// services while its 3D view's device exists).
 struct Services {
   Dialogs* dialogs;
   Frontend* frontend;
@@ -21,6 +22,8 @@ struct Services {
   // Pack loads and "Reload shaders" load the pack folder's effect files through it.
   EffectLoader* effects;
   const Clock* clock;
+  // Music, the synthesizer's output and the sample preview.
+  AudioOutput* audio;
 
   Services();
 };

@@ -21,12 +21,15 @@
 #include <vector>
 
 #include "app/project_state.h"
+#include "platform/audio/sdl_audio_output.h"
 #include "platform/desktop/file_type_registration.h"
 #include "platform/desktop/program_folder.h"
 #include "platform/png_image.h"
+#include "timeline/music_playback.h"
 #include "ui/editor_frontend.h"
 #include "ui/editor_startup.h"
 #include "ui/idle_frame.h"
+#include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
 #include "ui/tooltip_style.h"
 #include "ui/view3d_window.h"
@@ -112,13 +115,16 @@ int main(int argc, char** argv) {
   const Options options = ParseOptions(QApplication::arguments());
   if (!options.ok) return 2;
 
-  // The audio output, for the music and the sample preview.
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::fprintf(stderr, "quobrastine: no audio output: %s\n", SDL_GetError());
-  }
+  // The audio output, for the music and the sample preview. Without a sound device the editor
+  // works on in silence.
+  std::string audioError;
+  std::unique_ptr<SdlAudioOutput> audio = SdlAudioOutput::Open(&audioError);
+  if (!audio) std::fprintf(stderr, "quobrastine: no audio output: %s\n", audioError.c_str());
 
   // The program folder, the project with its start-up defaults and work buffers.
   std::unique_ptr<ProjectState> state = CreateProjectState(ProgramFolder::ForCurrentUser());
+  AudioOutput* const silentAudio = state->services.audio;
+  if (audio) state->services.audio = audio.get();
   EditorFrontend frontend;
   state->services.frontend = &frontend;
   ApplyToolTipStyle(app);
@@ -131,6 +137,7 @@ int main(int argc, char** argv) {
   state->services.dialogs = &dialogs;
   const bool quitAtOnce = !OpenEditorWindows(windows);
   auto* view3d = static_cast<View3dWindow*>(windows.widget(Window::kView3d));
+  if (!audio) windows.main()->ShowStatus("No audio output (" + audioError + "): nothing plays.");
 
   // Packs open with the editor from the file manager.
   const std::filesystem::path userData = state->programFolder.userFolder().parent_path();
@@ -161,7 +168,10 @@ int main(int argc, char** argv) {
     code = 1;
   }
 
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // The music stops before the output closes; the output goes before SDL itself.
+  StopMusic(*state);
+  state->services.audio = silentAudio;
+  audio.reset();
   SDL_Quit();
   // The tool windows first, the main window last; the 3D view releases the device.
   windows.Clear();

@@ -28,6 +28,10 @@ void EditorFrontend::ShowTextureView() {
   Refresh(Window::kTextureView);
 }
 
+void EditorFrontend::ShowStatus(std::string_view text) {
+  if (windows_) windows_->Note(text);
+}
+
 void EditorFrontend::Progress(std::string_view what, int done, int total) {
   if (total <= 0 || done >= total) {
     progress_.reset();

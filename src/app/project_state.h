@@ -59,6 +59,7 @@ struct ProjectState {
   PackState pack;
   WindowLayout layout;
   UndoState undo;
+  DialogFolders dialogFolders;
   AppFlags flags;
   WorkBuffers buffers;
   ProgramFolder programFolder;

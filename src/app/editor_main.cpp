@@ -1,10 +1,12 @@
 // quobrastine, the editor: start-up, the event loop with its idle frame, shutdown.
 //
 //   quobrastine [--grab-view3d FILE.png] [PACK.psc]
+//   quobrastine --help | --version
 //
 // PACK.psc is opened at start-up (a file manager passes it this way). --grab-view3d draws a few
 // frames, writes what the 3D view shows to FILE.png and quits: the check that the editor really
-// draws on a given display.
+// draws on a given display. Closing the main window, SIGINT and SIGTERM end the program in order:
+// the windows close, the device is released, the exit code is 0.
 
 #include <SDL.h>
 
@@ -14,11 +16,13 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/command_ids.h"
@@ -26,6 +30,7 @@
 #include "app/pack_commands.h"
 #include "app/project_state.h"
 #include "app/undo_snapshots.h"
+#include "pack/pack_writer.h"
 #include "platform/desktop/file_type_registration.h"
 #include "platform/desktop/program_folder.h"
 #include "platform/png_image.h"
@@ -33,7 +38,9 @@
 #include "ui/idle_frame.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
+#include "ui/quit_signals.h"
 #include "ui/texture_view_window.h"
+#include "ui/unsaved_mark.h"
 #include "ui/view3d_window.h"
 #include "ui/windows.h"
 
@@ -56,6 +63,36 @@ std::string PathArgument(const QString& arg) {
   return (ec ? p : absolute).string();
 }
 
+constexpr const char* kUsage =
+    "usage: quobrastine [--grab-view3d FILE.png] [PACK.psc]\n"
+    "       quobrastine --help | --version\n";
+
+// --help and --version need no display, so they are answered before Qt starts; true when one
+// was given (and answered).
+bool AnswerHelpOrVersion(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (a == "--help" || a == "-h") {
+      std::printf(
+          "quobrastine %s: the editor of Quobrastine\n\n%s\n"
+          "  PACK.psc             the pack to open at start-up\n"
+          "  --grab-view3d FILE   draw a few frames, write what the 3D view shows to FILE (a PNG)\n"
+          "                       and quit\n"
+          "  --help               print this help and exit\n"
+          "  --version            print the version and exit\n\n"
+          "Closing the main window ends the program (unsaved changes are asked about first);\n"
+          "SIGINT and SIGTERM end it the same way, without asking.\n",
+          QUOB_VERSION, kUsage);
+      return true;
+    }
+    if (a == "--version") {
+      std::printf("quobrastine %s\n", QUOB_VERSION);
+      return true;
+    }
+  }
+  return false;
+}
+
 Options ParseOptions(const QStringList& args) {
   Options o;
   for (qsizetype i = 1; i < args.size(); ++i) {
@@ -63,7 +100,7 @@ Options ParseOptions(const QStringList& args) {
     if (a == "--grab-view3d" && i + 1 < args.size()) {
       o.grabPath = PathArgument(args[++i]);
     } else if (a.startsWith("--") || !o.packPath.empty()) {
-      std::fprintf(stderr, "usage: quobrastine [--grab-view3d FILE.png] [PACK.psc]\n");
+      std::fprintf(stderr, "%s", kUsage);
       o.ok = false;
     } else {
       o.packPath = PathArgument(a);
@@ -113,6 +150,7 @@ void PlaceBelowMenuBar(const EditorWindows& windows) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (AnswerHelpOrVersion(argc, argv)) return 0;
   // On X11 the 3D view's context comes from EGL unless the user chose otherwise: with GLX on a
   // software-rendered X server (Xvfb, VNC) the window's pixels never reach the screen.
   if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) {
@@ -126,7 +164,9 @@ int main(int argc, char** argv) {
   const Options options = ParseOptions(QApplication::arguments());
   if (!options.ok) return 2;
 
-  // The audio output, for the music and the sample preview.
+  // The audio output, for the music and the sample preview. SDL's own SIGINT and SIGTERM
+  // handlers would turn the signals into SDL events that nobody reads; the editor handles them.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "quobrastine: no audio output: %s\n", SDL_GetError());
   }
@@ -142,8 +182,20 @@ int main(int argc, char** argv) {
   QtDialogs dialogs(windows.main);
   state->services.dialogs = &dialogs;
   frontend.Attach(windows.main, windows.view3d, windows.textureView);
+  windows.main->SetBusyCheck([&frontend] { return frontend.Busy(); });
   ActivationTracker activation(*state);
   app.installEventFilter(&activation);
+  // SIGINT and SIGTERM close the main window as its close box does, without the question about
+  // unsaved changes that nobody would answer; from here on, also during start-up.
+  MainWindow* main = windows.main;
+  const QuitSignals signals([main, &state](int signal) {
+    if (PackDiffersFromSaved(*state)) {
+      std::fprintf(stderr, "quobrastine: %s: quitting; the unsaved changes are lost\n",
+                   signal == SIGINT ? "SIGINT" : "SIGTERM");
+    }
+    main->QuitWithoutQuestion();
+  });
+  if (!signals.installed()) std::fprintf(stderr, "quobrastine: SIGINT and SIGTERM not handled\n");
 
   if (const QScreen* screen = QApplication::primaryScreen()) {
     windows.main->setGeometry(screen->availableGeometry());
@@ -199,12 +251,17 @@ int main(int argc, char** argv) {
   windows.view3d->setFocus();
 
   int code = 0;
-  if (!quitAtOnce) {
+  // Closed during start-up: the event loop is not entered at all.
+  if (!quitAtOnce && !windows.main->quitRequested()) {
     const QScreen* screen = windows.view3d->screen();
     IdleFrame idle(*state, frontend, screen ? screen->refreshRate() : 60);
+    UnsavedMark unsaved(*state, frontend, *windows.main);
     idle.Start();
+    unsaved.Tick();
+    unsaved.Start();
     if (!options.grabPath.empty()) GrabView3dAfterFrames(windows.view3d, options.grabPath, 5);
     code = QApplication::exec();
+    unsaved.Stop();
     idle.Stop();
   } else if (!options.grabPath.empty()) {
     code = 1;

@@ -44,6 +44,9 @@ class Frontend {
 
   // Progress of long work, `done` of `total` items.
   virtual void Progress(std::string_view what, int done, int total) {}
+
+  // A short note in the main window's status bar (what a pick selected, for example).
+  virtual void ShowStatus(std::string_view text) {}
 };
 
 }  // namespace quob

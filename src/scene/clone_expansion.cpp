@@ -246,6 +246,20 @@ void ExpandClonesOfCurrentScene(ProjectState& state) {
   Expand(state.scenes.scenes[size_t(scene)], &state.cloneCopies, scene);
 }
 
+int EditableObjectOf(const Scene& scene, int slot) {
+  for (;;) {
+    // The expansion visits the sources in index order, so the last one to write the slot's
+    // record is the highest source before it that reaches it.
+    int source = -1;
+    for (int o = std::min(slot, int(scene.objectCount)) - 1; o >= 0 && source < 0; --o) {
+      const CloneSettings& c = scene.clones[size_t(o)];
+      if (c.count > 0 && c.type != kCloneGroup && LastCopySlot(scene, o) >= slot) source = o;
+    }
+    if (source < 0) return slot;
+    slot = source;
+  }
+}
+
 void PutBackCloneCopies(ProjectState& state, int scene) {
   if (scene < 0 || scene >= kSceneCapacity) return;
   PutBackScene(state.scenes.scenes[size_t(scene)], state.cloneCopies, scene, [](int) {});

@@ -42,6 +42,12 @@ void ExpandClones(Scene& scene);
 // wrote it, so that saving can put back what the user made.
 void ExpandClonesOfCurrentScene(ProjectState& state);
 
+// The object whose edits last for slot `slot`: a generated clone copy is written again from its
+// source at every draw, so for a copy that takes its source's object record (every layout but
+// "group") this is the source, followed back to an object that is no such copy; for any other
+// slot, the slot itself.
+int EditableObjectOf(const Scene& scene, int slot);
+
 // Puts the generated copies of scene `scene` back to what the user made and forgets them. Edits
 // that move a scene's objects to other slots do this first: the records would not fit the moved
 // objects, and the next draw generates the copies again.

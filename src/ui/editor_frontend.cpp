@@ -54,6 +54,10 @@ void EditorFrontend::ShowTextureView() {
   if (textureView_) textureView_->UpdateView();
 }
 
+void EditorFrontend::ShowStatus(std::string_view text) {
+  if (main_) main_->ShowStatus(std::string(text));
+}
+
 void EditorFrontend::Progress(std::string_view what, int done, int total) {
   if (total <= 0 || done >= total) {
     progress_.reset();

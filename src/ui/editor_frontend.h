@@ -29,6 +29,7 @@ class EditorFrontend final : public Frontend {
   void SetWindowTitle(Window window, std::string_view title) override;
   void ShowTextureView() override;
   void Progress(std::string_view what, int done, int total) override;
+  void ShowStatus(std::string_view text) override;
 
   // True while long work shows its progress: idle frames wait until it ends.
   bool Busy() const { return progress_ != nullptr; }

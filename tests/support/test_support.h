@@ -47,6 +47,7 @@ class RecordingFrontend : public Frontend {
   std::vector<std::string> titles;  // of the main window, in order
   std::string view3dTitle;          // the 3D view's last title
   std::vector<std::pair<int, int>> progress;
+  std::vector<std::string> statuses;  // the status bar's notes, in order
   int redraws = 0;
   int textureViewShows = 0;
 
@@ -60,6 +61,7 @@ class RecordingFrontend : public Frontend {
   void Progress(std::string_view, int done, int total) override {
     progress.emplace_back(done, total);
   }
+  void ShowStatus(std::string_view text) override { statuses.emplace_back(text); }
   bool WasRefreshed(Window w) const;
 };
 

@@ -152,6 +152,14 @@ case "$case_name" in
     ;;
   views-above)
     expect_views_above_main "after start-up"
+    # Placed below the main window's menu bar: their title bars (and so their clients) start
+    # lower than the menu bar's bottom, which lies well within 30 pixels of the client's top.
+    main_top=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^Y=//p')
+    for view in "$view3d" "$texview"; do
+      view_top=$(xdotool getwindowgeometry --shell "$view" | sed -n 's/^Y=//p')
+      [ "$view_top" -gt $((main_top + 30)) ] ||
+        fail "a view starts at y $view_top, over the menu bar of the main window at y $main_top"
+    done
     # A click into the main window's client area, far from the views, then on its menu bar.
     eval "$(xdotool getwindowgeometry --shell "$main")"
     xdotool mousemove $((X + WIDTH - 20)) $((Y + HEIGHT - 20)) click 1

@@ -57,10 +57,10 @@ class Dialogs {
 std::filesystem::path AppendExtensionIfMissing(const std::filesystem::path& chosen,
                                                std::string_view extension);
 
-// Answers nothing and shows nothing: dialogs are cancelled, questions answered with Cancel.
-class SilentDialogs final : public Dialogs {
+// Asks nothing: dialogs are cancelled, questions answered with Cancel. What it does with
+// messages is left to the kind below.
+class UnaskingDialogs : public Dialogs {
  public:
-  void ShowMessage(std::string_view, std::string_view, MessageIcon) override {}
   bool Confirm(std::string_view, std::string_view) override { return false; }
   SaveChangesAnswer AskSaveChanges(std::string_view, std::string_view) override {
     return SaveChangesAnswer::kCancel;
@@ -76,23 +76,16 @@ class SilentDialogs final : public Dialogs {
   std::optional<Rgb> ChooseColor(Rgb) override { return {}; }
 };
 
+// Answers nothing and shows nothing.
+class SilentDialogs final : public UnaskingDialogs {
+ public:
+  void ShowMessage(std::string_view, std::string_view, MessageIcon) override {}
+};
+
 // For the command-line tool: messages go to stderr as "caption: text"; nothing is asked.
-class StderrDialogs final : public Dialogs {
+class StderrDialogs final : public UnaskingDialogs {
  public:
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
-  bool Confirm(std::string_view, std::string_view) override { return false; }
-  SaveChangesAnswer AskSaveChanges(std::string_view, std::string_view) override {
-    return SaveChangesAnswer::kCancel;
-  }
-  std::optional<std::filesystem::path> OpenFile(const FileFilter&,
-                                                const std::filesystem::path&) override {
-    return {};
-  }
-  std::optional<std::filesystem::path> SaveFile(const FileFilter&, const std::filesystem::path&,
-                                                std::string_view) override {
-    return {};
-  }
-  std::optional<Rgb> ChooseColor(Rgb) override { return {}; }
 };
 
 // For tests: records every message and answers from queues of scripted replies (an empty queue

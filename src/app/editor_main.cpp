@@ -34,9 +34,11 @@
 #include "app/project_state.h"
 #include "app/undo_snapshots.h"
 #include "pack/pack_writer.h"
+#include "platform/audio/sdl_audio_output.h"
 #include "platform/desktop/file_type_registration.h"
 #include "platform/desktop/program_folder.h"
 #include "platform/png_image.h"
+#include "timeline/music_playback.h"
 #include "ui/editor_frontend.h"
 #include "ui/idle_frame.h"
 #include "ui/main_window.h"
@@ -184,15 +186,16 @@ int main(int argc, char** argv) {
   const Options options = ParseOptions(QApplication::arguments());
   if (!options.ok) return 2;
 
-  // The audio output, for the music and the sample preview. SDL's own SIGINT and SIGTERM
-  // handlers would turn the signals into SDL events that nobody reads; the editor handles them.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::fprintf(stderr, "quobrastine: no audio output: %s\n", SDL_GetError());
-  }
+  // The audio output, for the music and the sample preview. Without a sound device the editor
+  // works on in silence.
+  std::string audioError;
+  std::unique_ptr<SdlAudioOutput> audio = SdlAudioOutput::Open(&audioError);
+  if (!audio) std::fprintf(stderr, "quobrastine: no audio output: %s\n", audioError.c_str());
 
   // The program folder, the project with its start-up defaults and work buffers.
   std::unique_ptr<ProjectState> state = CreateProjectState(ProgramFolder::ForCurrentUser());
+  AudioOutput* const silentAudio = state->services.audio;
+  if (audio) state->services.audio = audio.get();
   EditorFrontend frontend;
   state->services.frontend = &frontend;
 
@@ -230,6 +233,7 @@ int main(int argc, char** argv) {
     quitAtOnce = true;
   }
 
+  if (!audio) windows.main->ShowStatus("No audio output (" + audioError + "): nothing plays.");
   // The default font of the text command. Without it the editor still works (the text command
   // draws nothing), so the problem is shown in the status bar instead of stopping start-up.
   if (const FileResult font = LoadFontBitmap(*state, "micra.wbmp"); !font.ok) {
@@ -287,7 +291,10 @@ int main(int argc, char** argv) {
     code = 1;
   }
 
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // The music stops before the output closes; the output goes before SDL itself.
+  StopMusic(*state);
+  state->services.audio = silentAudio;
+  audio.reset();
   SDL_Quit();
   // The windows go with the main window; the 3D view releases the device last.
   mainOwner.reset();

@@ -18,6 +18,7 @@
 #include "scene/scene_types.h"
 #include "sound/sample_types.h"
 #include "texture/texture_types.h"
+#include "timeline/player_types.h"
 #include "timeline/track_types.h"
 
 namespace quob {
@@ -54,6 +55,7 @@ struct ProjectState {
   EffectStore effects;
   ViewInteraction view;
   TrackStore tracks;
+  TimelinePlayer player;
   SampleStore samples;
   FontState font;
   PackState pack;

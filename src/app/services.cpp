@@ -9,6 +9,7 @@ SilentDialogs gSilentDialogs;
 Frontend gQuietFrontend;
 DeviceTextures gNoDeviceTextures;
 SteadyClock gSteadyClock;
+SilentAudioOutput gSilentAudio;
 
 }  // namespace
 
@@ -16,6 +17,7 @@ Services::Services()
     : dialogs(&gSilentDialogs),
       frontend(&gQuietFrontend),
       deviceTextures(&gNoDeviceTextures),
-      clock(&gSteadyClock) {}
+      clock(&gSteadyClock),
+      audio(&gSilentAudio) {}
 
 }  // namespace quob

@@ -86,6 +86,20 @@ bool ParseInt(std::string_view text, int* value) {
   return ec == std::errc() && ptr == text.data() + text.size();
 }
 
+bool ParseDouble(std::string_view text, double* value) {
+  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), *value);
+  return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+bool TakeFlag(Args& args, std::string_view name) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != name) continue;
+    args.erase(args.begin() + long(i));
+    return true;
+  }
+  return false;
+}
+
 FileResult WritePictureFile(const std::filesystem::path& path, const uint8_t* picture, int size,
                             bool png) {
   if (png) return WritePngRgba(path, size, size, PictureToRgbaTopFirst(picture, size).data());

@@ -47,6 +47,9 @@ bool ReadInputFile(ProjectState& state, std::string_view path, std::string_view*
 bool TakeOption(Args& args, std::string_view name, std::string_view* value, bool* found,
                 const CommandGroup& group);
 bool ParseInt(std::string_view text, int* value);
+bool ParseDouble(std::string_view text, double* value);
+// Takes a flag without a value out of args; true when it was there.
+bool TakeFlag(Args& args, std::string_view name);
 
 bool EndsWith(std::string_view text, std::string_view suffix);
 

@@ -11,10 +11,7 @@ namespace {
 using namespace quob::cli;
 
 const CommandGroup* const kGroups[] = {
-    &kTextureGroup,
-    &kPackGroup,
-    &kSceneGroup,
-    &kSampleGroup,
+    &kTextureGroup, &kPackGroup, &kSceneGroup, &kSampleGroup, &kTimelineGroup, &kMusicGroup,
 };
 
 void PrintHelp() {

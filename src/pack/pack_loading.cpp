@@ -9,6 +9,7 @@
 #include "scene/geometry_text.h"
 #include "texture/program_editing.h"
 #include "texture/upload.h"
+#include "timeline/player.h"
 
 namespace quob {
 
@@ -85,6 +86,8 @@ FileResult LoadPackFrom(ProjectState& state, const std::filesystem::path& path, 
   // anything else uses FileBuffer).
   state.pack.savedBytes.assign(bytes);
 
+  // A playing timeline would write its copies of the old project over the new one at "stop".
+  StopPlaying(state);
   Frontend& fe = *state.services.frontend;
   TextureStore& t = state.textures;
   if (withTextures) {

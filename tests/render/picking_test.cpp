@@ -136,11 +136,11 @@ TEST_F(GlPickTest, APickOnACloneCopySelectsItsSource) {
     scene(0).currentObject = 1;
     EXPECT_EQ(Pick(state(), device(), X(c.at), 300), c.at);
     EXPECT_EQ(scene(0).currentObject, c.current) << c.status;
-    ASSERT_FALSE(notes.statuses.empty());
-    EXPECT_EQ(notes.statuses.back(), c.status);
+    ASSERT_FALSE(notes.statusLines.empty());
+    EXPECT_EQ(notes.statusLines.back(), c.status);
   }
   Pick(state(), device(), 400, 20);
-  EXPECT_EQ(notes.statuses.back(), "Nothing under the pointer; object 3: sphere stays current");
+  EXPECT_EQ(notes.statusLines.back(), "Nothing under the pointer; object 3: sphere stays current");
   state().services.frontend = drawing;
 }
 

@@ -46,8 +46,10 @@ class RecordingFrontend : public Frontend {
   std::vector<Window> refreshed;
   std::vector<std::string> titles;  // of the main window, in order
   std::string view3dTitle;          // the 3D view's last title
+  std::string trackerTitle;         // the tracker's last title
+  std::vector<std::string> statusLines;
+  int timelineMoves = 0;
   std::vector<std::pair<int, int>> progress;
-  std::vector<std::string> statuses;  // the status bar's notes, in order
   int redraws = 0;
   int textureViewShows = 0;
 
@@ -57,11 +59,13 @@ class RecordingFrontend : public Frontend {
   void SetWindowTitle(Window w, std::string_view title) override {
     if (w == Window::kMain) titles.emplace_back(title);
     if (w == Window::kView3d) view3dTitle = title;
+    if (w == Window::kTracker) trackerTitle = title;
   }
+  void ShowStatus(std::string_view text) override { statusLines.emplace_back(text); }
+  void TimelineMoved() override { ++timelineMoves; }
   void Progress(std::string_view, int done, int total) override {
     progress.emplace_back(done, total);
   }
-  void ShowStatus(std::string_view text) override { statuses.emplace_back(text); }
   bool WasRefreshed(Window w) const;
 };
 

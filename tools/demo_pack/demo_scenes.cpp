@@ -290,11 +290,12 @@ void BuildValley(Scene& s, DemoObjects& named) {
   Add(s, vignette);
 }
 
-// The title card: the valley drawn from high above, with the title over it.
+// The title card: the valley drawn from high above through the current camera (which the
+// timeline slides), with the title over it.
 void BuildTitle(Scene& s, Scene& overlay) {
   s.objectCount = 0;
-  Add(s, Instruction(kObjRenderScene, {kSceneValley, kCamTitleBackground, 0}));
-  Add(s, Instruction(kObjRenderScene, {kSceneOverlay, kFrameSaveCamera, 0}));  // current camera
+  Add(s, Instruction(kObjRenderScene, {kSceneValley, kFrameSaveCamera, 0}));  // current camera
+  Add(s, Instruction(kObjRenderScene, {kSceneOverlay, kCamTitle, 0}));
 
   overlay.objectCount = 0;
   Add(overlay, Instruction(kObjZbufCleaner));

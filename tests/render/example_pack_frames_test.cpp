@@ -7,6 +7,7 @@
 #include "pack/pack_writer.h"
 #include "render/effects.h"
 #include "render_fixture.h"
+#include "timeline/player.h"
 
 namespace quob::test {
 namespace {
@@ -53,6 +54,28 @@ TEST_F(ExamplePackFramesTest, SavesByteForByteAsLoadedAfterFramesOfEveryScene) {
   FramesOfEveryScene();
   ASSERT_TRUE(SavePackTo(state(), folder / "again.psc").ok);
   EXPECT_EQ(ReadFileBytes(folder / "again.psc"), ReadFileBytes(pack));
+}
+
+// "play" and "stop" write the tables back as they were at play start, clone copies included:
+// the pack saves as loaded afterwards too.
+TEST_F(ExamplePackFramesTest, SavesAsLoadedAfterTheTimelinePlayedAndStopped) {
+  ASSERT_TRUE(LoadPackFrom(state(), pack, true, effects).ok);
+  FramesOfEveryScene();
+  StartPlaying(state(), PlayMode::kPlay);
+  // A slide of a clone source, as the timeline could play one: its copies follow it.
+  Scene& valley = scene(0);
+  int source = 0;
+  while (valley.clones[size_t(source)].count == 0) ++source;
+  for (int k = 0; k < 40; ++k) {
+    valley.objects[size_t(source)].posY = int16_t(valley.objects[size_t(source)].posY + 3);
+    clock.Advance(100);
+    Frame();
+  }
+  StopPlaying(state());
+  FramesOfEveryScene();
+  EXPECT_FALSE(PackDiffersFromSaved(state()));
+  ASSERT_TRUE(SavePackTo(state(), folder / "played.psc").ok);
+  EXPECT_EQ(ReadFileBytes(folder / "played.psc"), ReadFileBytes(pack));
 }
 
 }  // namespace

@@ -265,7 +265,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quobrastine: %s\n", e.c_str());
   }
 
-  // The pack named on the command line becomes recent entry 1 and is opened from there.
+  // The pack named on the command line is opened by name and becomes recent entry 1.
   if (!options.packPath.empty()) {
     OpenPackAtStartup(*state, windows.main->effectLoader(), options.packPath);
   }

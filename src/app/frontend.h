@@ -42,7 +42,8 @@ class Frontend {
   // A replay has loaded step `step` (command row `row`) into the parameter controls.
   virtual void TextureStepLoaded(int step, int row) {}
 
-  // One line in the main window's status bar (a problem that needs no answer).
+  // One line in the main window's status bar (a problem that needs no answer, what a pick
+  // selected).
   virtual void ShowStatus(std::string_view text) {}
   // The playing timeline moved on: another old-style row plays, or a new-style entry fired.
   virtual void TimelineMoved() {}

@@ -24,7 +24,8 @@ class Frontend {
   // engine's, see UpdateTextureView).
   virtual void ShowTextureView() {}
 
-  // One line in the main window's status bar (a problem that needs no answer).
+  // One line in the main window's status bar (a problem that needs no answer, what a pick
+  // selected).
   virtual void ShowStatus(std::string_view text) {}
   // The playing timeline moved on: another old-style row plays, or a new-style entry fired.
   virtual void TimelineMoved() {}

@@ -44,6 +44,7 @@ void ApplyStartupDefaults(ProjectState& s) {
   stack.entries[0] = Modifier{};
   stack.entries[0].p[3] = 100;
   sc.currentModifier = 0;
+  s.cloneCopies.ForgetAll();
 
   // Materials: power 255 everywhere; materials 0..254 use texture 1 as their map.
   for (int m = 0; m < kMaterialCount; ++m) {

@@ -13,6 +13,7 @@
 #include "render/camera_types.h"
 #include "render/render_settings.h"
 #include "render/view_interaction.h"
+#include "scene/clone_copy_types.h"
 #include "scene/mesh_types.h"
 #include "scene/scene_types.h"
 #include "sound/sample_types.h"
@@ -46,6 +47,7 @@ struct WorkBuffers {
 struct ProjectState {
   TextureStore textures;
   SceneStore scenes;
+  CloneCopies cloneCopies;  // what the clone expansion overwrote, for saving
   MeshBuffers mesh;
   MaterialStore materials;
   CameraStore cameras;
@@ -59,13 +61,15 @@ struct ProjectState {
   PackState pack;
   WindowLayout layout;
   UndoState undo;
+  DialogFolders dialogFolders;
   AppFlags flags;
   WorkBuffers buffers;
   ProgramFolder programFolder;
   Services services;
 };
 
-// A fresh state with the start-up defaults of every store (no files are read).
+// A fresh state with the start-up defaults of every store (no files are read); the pack it would
+// write is the one it is compared with for unsaved changes.
 std::unique_ptr<ProjectState> CreateProjectState(ProgramFolder programFolder = {});
 
 // Sets every store to its start-up values (what the program holds before any pack is opened).

@@ -5,7 +5,7 @@ namespace quob {
 namespace {
 
 // Stateless stand-ins shared by every state that has not been given its own.
-UnattendedDialogs gUnattendedDialogs;
+SilentDialogs gSilentDialogs;
 Frontend gQuietFrontend;
 TextureEditorView gNoTextureEditor;
 DeviceTextures gNoDeviceTextures;
@@ -16,7 +16,7 @@ SilentAudioOutput gSilentAudio;
 }  // namespace
 
 Services::Services()
-    : dialogs(&gUnattendedDialogs),
+    : dialogs(&gSilentDialogs),
       frontend(&gQuietFrontend),
       textureEditor(&gNoTextureEditor),
       deviceTextures(&gNoDeviceTextures),

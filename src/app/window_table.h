@@ -54,29 +54,34 @@ struct WindowRow {
   bool dragsByBackground;      // a left press on its background moves it
   bool schemeKeys;             // F1 ... F5 load schemes 1 ... 5
   bool tabLoadsNextScheme;
+  bool maximizeBox;  // its title bar has one (a pinnable window's has a minimize box)
 };
 
 constexpr int kFocusOwnerMain = 255;
 
+// Columns: window, toggle, menu position, menu text, title, hidden byte, rectangle slot,
+// placement, pinned byte, focus owner, collapsed width and height, redraws the views when
+// moved, drags by its background, F1 ... F5, Tab, maximize box.
 inline constexpr std::array<WindowRow, kWindowCount> kWindowRows = {{
     {Window::kMain, 0, -1, "", "QuobrastinE v.2.5.4", -1, -1, Placement::kNone, -1, kFocusOwnerMain,
-     0, 0, false, false, true, true},
+     0, 0, false, false, true, true, false},
     {Window::kView3d, kCmdToggleView3d, 0, "3d", "3d view: normal mode", 0, 4,
-     Placement::kPositionAndSize, -1, 0, 0, 0, true, false, true, false},
+     Placement::kPositionAndSize, -1, 0, 0, 0, true, false, true, false, true},
     {Window::kTextureView, kCmdToggleTextureView, 4, "Texture view", "Texture view", 5, 0,
-     Placement::kPositionAndSize, -1, 1, 0, 0, true, false, true, false},
+     Placement::kPositionAndSize, -1, 1, 0, 0, true, false, true, false, false},
     {Window::kTextureEditor, kCmdToggleTextureEditor, 3, "Texture editor", "Texture editor", 4, 1,
-     Placement::kPosition, 1, 2, 0, 75, true, true, false, false},
+     Placement::kPosition, 1, 2, 0, 75, true, true, false, false, false},
     {Window::kMaterialEditor, kCmdToggleMaterialEditor, 5, "Material editor", "Material editor", 6,
-     6, Placement::kPosition, 6, 6, 0, 50, true, true, false, false},
+     6, Placement::kPosition, 6, 6, 0, 50, true, true, false, false, false},
     {Window::kObjects, kCmdToggleObjects, 1, "Objects", "Objects", 1, 5, Placement::kPosition, 5, 3,
-     0, 100, true, true, false, false},
+     0, 100, true, true, false, false, false},
     {Window::kModifiers, kCmdToggleModifiers, 2, "Modifers", "Modifiers", 2, 7,
-     Placement::kPosition, 7, 4, 86, 237, true, true, false, false},
+     Placement::kPosition, 7, 4, 86, 237, true, true, false, false, false},
     {Window::kTracker, kCmdToggleTracker, 6, "Tracker", "Tracker (timeline)", 8, 11,
-     Placement::kPosition, -1, 7, 0, 0, true, true, false, false},
+     Placement::kPosition, -1, 7, 0, 0, true, true, false, false, false},
     {Window::kSampleGenerator, kCmdToggleSampleGenerator, 7, "Sample generator",
-     "Sample generator [BETA!]", 9, -1, Placement::kNone, -1, -1, 0, 0, false, false, false, false},
+     "Sample generator [BETA!]", 9, -1, Placement::kNone, -1, -1, 0, 0, false, false, false, false,
+     false},
 }};
 
 constexpr bool RowsFollowTheWindowOrder() {

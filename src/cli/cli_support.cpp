@@ -2,12 +2,34 @@
 
 #include <charconv>
 
-#include "texture/font_loading.h"
 #include "platform/file_io.h"
 #include "platform/png_image.h"
+#include "texture/font_loading.h"
 #include "texture/stages.h"
 
 namespace quob::cli {
+
+std::string CommandUsage(const CommandGroup& group, std::string_view command) {
+  constexpr std::string_view kLead = "  quobrastine-cli ";
+  const std::string prefix =
+      std::string(kLead) + std::string(group.name) + " " + std::string(command);
+  std::string out;
+  bool inside = false;
+  std::string_view rest = group.usage;
+  while (!rest.empty()) {
+    const size_t end = rest.find('\n');
+    const std::string_view line =
+        rest.substr(0, end == std::string_view::npos ? rest.size() : end + 1);
+    rest.remove_prefix(line.size());
+    if (line.substr(0, kLead.size()) == kLead) {
+      inside = line.substr(0, prefix.size()) == prefix &&
+               (line.size() == prefix.size() || line[prefix.size()] == ' ' ||
+                line[prefix.size()] == '\n');
+    }
+    if (inside) out += line;
+  }
+  return out;
+}
 
 int Fail(int code, std::string_view message) {
   std::fprintf(stderr, "quobrastine-cli: %.*s\n", int(message.size()), message.data());

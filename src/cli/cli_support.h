@@ -28,6 +28,10 @@ struct CommandGroup {
   int (*run)(const Args& args);
 };
 
+// The lines of a group's usage text that describe `command` (its command lines and the lines
+// that explain them); empty when the group has no such command.
+std::string CommandUsage(const CommandGroup& group, std::string_view command);
+
 // Prints "quobrastine-cli: <message>" on stderr and returns the exit code.
 int Fail(int code, std::string_view message);
 int UsageError(const CommandGroup& group, std::string_view message);

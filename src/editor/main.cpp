@@ -1,26 +1,34 @@
 // quobrastine, the editor: start-up, the event loop with its idle frame, shutdown.
 //
 //   quobrastine [--grab-view3d FILE.png] [PACK.psc]
+//   quobrastine --help | --version
 //
 // PACK.psc is opened at start-up (a file manager passes it this way). --grab-view3d draws a few
 // frames, writes what the 3D view shows to FILE.png and quits: the check that the editor really
-// draws on a given display.
+// draws on a given display. Closing the main window, SIGINT and SIGTERM end the program in order:
+// the windows close, the device is released, the exit code is 0.
 
 #include <SDL.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/project_state.h"
+#include "pack/pack_writer.h"
 #include "platform/audio/sdl_audio_output.h"
 #include "platform/desktop/file_type_registration.h"
 #include "platform/desktop/program_folder.h"
@@ -31,7 +39,9 @@
 #include "ui/idle_frame.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
+#include "ui/quit_signals.h"
 #include "ui/tooltip_style.h"
+#include "ui/unsaved_mark.h"
 #include "ui/view3d_window.h"
 #include "ui/window_registry.h"
 #include "ui/windows.h"
@@ -55,6 +65,36 @@ std::string PathArgument(const QString& arg) {
   return (ec ? p : absolute).string();
 }
 
+constexpr const char* kUsage =
+    "usage: quobrastine [--grab-view3d FILE.png] [PACK.psc]\n"
+    "       quobrastine --help | --version\n";
+
+// --help and --version need no display, so they are answered before Qt starts; true when one
+// was given (and answered).
+bool AnswerHelpOrVersion(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (a == "--help" || a == "-h") {
+      std::printf(
+          "quobrastine %s: the editor of Quobrastine\n\n%s\n"
+          "  PACK.psc             the pack to open at start-up\n"
+          "  --grab-view3d FILE   draw a few frames, write what the 3D view shows to FILE (a PNG)\n"
+          "                       and quit\n"
+          "  --help               print this help and exit\n"
+          "  --version            print the version and exit\n\n"
+          "Closing the main window ends the program (unsaved changes are asked about first);\n"
+          "SIGINT and SIGTERM end it the same way, without asking.\n",
+          QUOB_VERSION, kUsage);
+      return true;
+    }
+    if (a == "--version") {
+      std::printf("quobrastine %s\n", QUOB_VERSION);
+      return true;
+    }
+  }
+  return false;
+}
+
 Options ParseOptions(const QStringList& args) {
   Options o;
   for (qsizetype i = 1; i < args.size(); ++i) {
@@ -62,7 +102,7 @@ Options ParseOptions(const QStringList& args) {
     if (a == "--grab-view3d" && i + 1 < args.size()) {
       o.grabPath = PathArgument(args[++i]);
     } else if (a.startsWith("--") || !o.packPath.empty()) {
-      std::fprintf(stderr, "usage: quobrastine [--grab-view3d FILE.png] [PACK.psc]\n");
+      std::fprintf(stderr, "%s", kUsage);
       o.ok = false;
     } else {
       o.packPath = PathArgument(a);
@@ -102,6 +142,7 @@ void GrabView3dAfterFrames(View3dWindow* view, std::string path, int frames) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (AnswerHelpOrVersion(argc, argv)) return 0;
   // On X11 the 3D view's context comes from EGL unless the user chose otherwise: with GLX on a
   // software-rendered X server (Xvfb, VNC) the window's pixels never reach the screen.
   if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) {
@@ -135,9 +176,21 @@ int main(int argc, char** argv) {
   CreateViewWindows(windows);
   QtDialogs dialogs(windows.owner());
   state->services.dialogs = &dialogs;
+  MainWindow* main = windows.main();
+  main->SetBusyCheck([&frontend] { return frontend.Busy(); });
+  // SIGINT and SIGTERM close the main window as its close box does, without the question about
+  // unsaved changes that nobody would answer; from here on, also during start-up.
+  const QuitSignals signals([main, &state](int signal) {
+    if (PackDiffersFromSaved(*state)) {
+      std::fprintf(stderr, "quobrastine: %s: quitting; the unsaved changes are lost\n",
+                   signal == SIGINT ? "SIGINT" : "SIGTERM");
+    }
+    main->QuitWithoutQuestion();
+  });
+  if (!signals.installed()) std::fprintf(stderr, "quobrastine: SIGINT and SIGTERM not handled\n");
   const bool quitAtOnce = !OpenEditorWindows(windows);
   auto* view3d = static_cast<View3dWindow*>(windows.widget(Window::kView3d));
-  if (!audio) windows.main()->ShowStatus("No audio output (" + audioError + "): nothing plays.");
+  if (!audio) main->ShowStatus("No audio output (" + audioError + "): nothing plays.");
 
   // Packs open with the editor from the file manager.
   const std::filesystem::path userData = state->programFolder.userFolder().parent_path();
@@ -153,16 +206,21 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quobrastine: %s\n", e.c_str());
   }
 
-  // The pack named on the command line becomes recent entry 1 and is opened from there.
+  // The pack named on the command line is opened by name and becomes recent entry 1.
   OpenStartupPack(windows, options.packPath);
 
   int code = 0;
-  if (!quitAtOnce) {
+  // Closed during start-up: the event loop is not entered at all.
+  if (!quitAtOnce && !main->quitRequested()) {
     const QScreen* screen = view3d->screen();
     IdleFrame idle(*state, frontend, screen ? screen->refreshRate() : 60);
+    UnsavedMark unsaved(*state, frontend, *main);
     idle.Start();
+    unsaved.Tick();
+    unsaved.Start();
     if (!options.grabPath.empty()) GrabView3dAfterFrames(view3d, options.grabPath, 5);
     code = QApplication::exec();
+    unsaved.Stop();
     idle.Stop();
   } else if (!options.grabPath.empty()) {
     code = 1;

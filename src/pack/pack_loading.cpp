@@ -1,12 +1,12 @@
 #include "pack/pack_loading.h"
 
-#include "texture/font_loading.h"
-#include "scene/undo_snapshots.h"
 #include "pack/pack_format.h"
 #include "pack/pack_reader.h"
 #include "pack/pack_writer.h"
 #include "platform/c_text.h"
 #include "scene/geometry_text.h"
+#include "scene/undo_snapshots.h"
+#include "texture/font_loading.h"
 #include "texture/program_editing.h"
 #include "texture/upload.h"
 #include "timeline/player.h"
@@ -82,6 +82,9 @@ FileResult LoadPackFrom(ProjectState& state, const std::filesystem::path& path, 
   if (FileResult r = ParsePack(state, bytes, options, c); !r.ok) {
     return FileResult::Failure("The pack \"" + path.string() + "\" cannot be loaded. " + r.error);
   }
+  // What the project is compared with for unsaved changes: the bytes as they were read (before
+  // anything else uses FileBuffer).
+  state.pack.savedBytes.assign(bytes);
 
   // A playing timeline would write its copies of the old project over the new one at "stop".
   StopPlaying(state);
@@ -98,6 +101,7 @@ FileResult LoadPackFrom(ProjectState& state, const std::filesystem::path& path, 
   if (FileResult f = LoadFontBitmap(state, c.fontName); !f.ok) c.warnings.push_back(f.error);
 
   state.scenes = *c.scenes;
+  state.cloneCopies.ForgetAll();  // the loaded slots hold what the user made
   KeepCurrentObjectsValid(state.scenes);
   FinishGeometryLoad(state);
   for (int m = 0; m < kPackMaterialCount; ++m) state.materials.records[m] = c.materials->records[m];

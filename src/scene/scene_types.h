@@ -62,6 +62,7 @@ struct SceneObject {
   uint8_t normalMode = 0;
   uint8_t ctrlObject = 0;
   uint8_t ctrlMode = 0;  // 0 none, 1 locCS, 2 glCS
+  bool operator==(const SceneObject&) const = default;
 };
 
 // The object a new scene starts with (at start-up and from "Add"): a sphere at the origin of
@@ -84,11 +85,13 @@ inline void SetFirstSceneObject(SceneObject& o) {
 struct Modifier {
   std::array<int16_t, 5> p{};  // P0, P1, P2, P3, P4
   uint8_t type = 0;
+  bool operator==(const Modifier&) const = default;
 };
 
 struct ModifierStack {
   uint8_t count = 0;
   std::array<Modifier, kModifierCapacity> entries{};
+  bool operator==(const ModifierStack&) const = default;
 };
 
 struct CloneSettings {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "render/frame.h"
+#include "scene/clone_expansion.h"
 #include "timeline/music_playback.h"
 #include "timeline/player_steps.h"
 
@@ -17,11 +18,16 @@ void TakeCopies(ProjectState& state) {
   if (!p.copies) p.copies = std::make_unique<PlayCopies>();
   RestoreCopy& restore = p.copies->restore;
   PlayCopy& reference = p.copies->reference;
-  for (int sc = 0; sc < kSceneCapacity; ++sc) {
-    const Scene& scene = state.scenes.scenes[size_t(sc)];
-    restore.objects[size_t(sc)] = scene.objects;
-    restore.stacks[size_t(sc)] = scene.stacks;
-    restore.clones[size_t(sc)] = scene.clones;
+  {
+    // The objects as the user made them: "stop" then writes back no generated clone copy, which
+    // the copies' records (for saving) would take for the user's own once the sources had moved.
+    const CloneResetScope reset(state);
+    for (int sc = 0; sc < kSceneCapacity; ++sc) {
+      const Scene& scene = state.scenes.scenes[size_t(sc)];
+      restore.objects[size_t(sc)] = scene.objects;
+      restore.stacks[size_t(sc)] = scene.stacks;
+      restore.clones[size_t(sc)] = scene.clones;
+    }
   }
   restore.materials = state.materials.records;
   restore.currentScene = state.scenes.currentScene;

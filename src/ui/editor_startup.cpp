@@ -1,8 +1,11 @@
 #include "ui/editor_startup.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QScreen>
+#include <QThread>
+#include <QWindow>
 #include <cstdio>
 
 #include "app/command_ids.h"
@@ -19,11 +22,28 @@ namespace quob {
 namespace {
 
 // The texture view and the 3D view start at the top left of the main window's client area, side
-// by side, so that they leave its menu bar free until a layout scheme places them.
+// by side, so that they leave its menu bar free until a layout scheme places them. The window
+// manager frames, places and maximises the main window a little after it is shown; the views are
+// placed once its menu bar has stayed where it is for a moment (two seconds at most).
 void PlaceBelowMenuBar(WindowRegistry& windows) {
-  QApplication::processEvents();  // the main window's final geometry
   const QMenuBar* bar = windows.main()->menuBar();
-  const QPoint origin = bar->mapToGlobal(QPoint(0, bar->height()));
+  const auto menuBottom = [bar] { return bar->mapToGlobal(QPoint(0, bar->height())); };
+  QElapsedTimer clock;
+  clock.start();
+  QPoint origin = menuBottom();
+  qint64 since = 0;
+  while (clock.elapsed() < 2000) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+    const QPoint now = menuBottom();
+    const QWindow* window = windows.main()->windowHandle();
+    if (now != origin || !window || !window->isExposed()) {
+      origin = now;
+      since = clock.elapsed();
+    } else if (clock.elapsed() - since >= 150) {
+      break;
+    }
+    QThread::msleep(10);
+  }
   windows.widget(Window::kTextureView)->move(origin);
   windows.widget(Window::kView3d)->move(origin + QPoint(265, 0));
 }

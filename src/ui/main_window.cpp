@@ -12,6 +12,7 @@
 
 #include "app/command_ids.h"
 #include "app/menu_state.h"
+#include "menu/pack_menu.h"
 #include "scene/object_tables.h"
 #include "ui/input_events.h"
 #include "ui/window_registry.h"
@@ -79,7 +80,7 @@ constexpr int kSceneEntriesAt = 3;
 
 MainWindow::MainWindow(ProjectState& state, WindowRegistry& windows, QWidget* parent)
     : QMainWindow(parent), state_(state), windows_(windows) {
-  setWindowTitle(QString::fromUtf8(RowOf(Window::kMain).title));
+  SetPackTitle(QString::fromUtf8(RowOf(Window::kMain).title));
   // The client area shows the button-shadow colour.
   QWidget* client = new QWidget(this);
   client->setAutoFillBackground(true);
@@ -198,6 +199,22 @@ void MainWindow::ShowStatus(const std::string& text) {
   statusBar()->showMessage(QString::fromStdString(text));
 }
 
+void MainWindow::SetPackTitle(const QString& title) {
+  packTitle_ = title;
+  setWindowTitle(unsaved_ ? packTitle_ + "*" : packTitle_);
+}
+
+void MainWindow::SetUnsavedMark(bool unsaved) {
+  if (unsaved == unsaved_) return;
+  unsaved_ = unsaved;
+  SetPackTitle(packTitle_);
+}
+
+void MainWindow::QuitWithoutQuestion() {
+  askBeforeQuitting_ = false;
+  close();
+}
+
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   if (KeyFromQt(event->key()) == 'S' && (event->modifiers() & Qt::ControlModifier)) {
     Command(kCmdSavePack);
@@ -214,10 +231,37 @@ void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
   }
 }
 
+void MainWindow::CloseIfWaiting() {
+  if (!closeWaiting_) return;
+  closeWaiting_ = false;
+  // After the work's own calls have returned.
+  QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
-  // Closing the main window ends the program; the owned windows go with it.
+  // Long work runs to its end first: the project is whole again when the question about unsaved
+  // changes is asked or the windows go.
+  if (busy_ && busy_()) {
+    closeWaiting_ = true;
+    event->ignore();
+    return;
+  }
+  // Closing the main window ends the program, once unsaved changes are saved or given up.
+  if (askBeforeQuitting_ && !SettleUnsavedChanges(state_)) {
+    event->ignore();
+    return;
+  }
   event->accept();
-  QApplication::quit();
+  // The owned windows close with it. The event loop is left directly: QApplication::quit()
+  // would first ask every window to close, and the windows' close boxes only hide them, which
+  // cancels the quit.
+  windows_.BeginClosingDown();
+  for (const WindowRow& row : kWindowRows) {
+    QWidget* w = windows_.widget(row.window);
+    if (w && w != this) w->hide();
+  }
+  quitRequested_ = true;
+  QCoreApplication::exit(0);
 }
 
 CreatedWindow CreateMainWindow(WindowRegistry& windows) {

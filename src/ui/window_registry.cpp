@@ -6,6 +6,7 @@
 
 #include "ui/accessible_names.h"
 #include "ui/main_window.h"
+#include "ui/owned_window.h"
 #include "ui/window_behaviour.h"
 
 namespace quob {
@@ -19,11 +20,15 @@ WindowRegistry::~WindowRegistry() {
 void WindowRegistry::Add(Window w, QWidget* widget, std::function<void()> refresh) {
   Entry& e = entries_[size_t(WindowIndex(w))];
   if (e.widget) Remove(w);
-  if (w != Window::kMain && owner() && widget->parentWidget() != owner()) {
-    // A top-level window of the main window: it stays above it and goes with it.
-    widget->setParent(owner(), widget->windowFlags() | Qt::Window);
-  }
   const WindowRow& row = RowOf(w);
+  if (w != Window::kMain && owner()) {
+    // Owned by the main window: it stays above it and goes with it. A pinnable window's minimize
+    // box pins it.
+    Qt::WindowFlags buttons;
+    if (row.maximizeBox) buttons |= Qt::WindowMaximizeButtonHint;
+    if (row.pinnedByte >= 0) buttons |= Qt::WindowMinimizeButtonHint;
+    OwnByMainWindow(*widget, *owner(), buttons);
+  }
   if (widget->windowTitle().isEmpty()) widget->setWindowTitle(QString::fromUtf8(row.title));
   e.widget = widget;
   e.refresh = std::move(refresh);
@@ -108,12 +113,8 @@ void WindowRegistry::Hide(Window w) {
 }
 
 void WindowRegistry::Raise(Window w) {
+  // The windows it owns stay above the main window (OwnByMainWindow).
   widget(w)->raise();
-  if (w != Window::kMain) return;
-  // The main window comes to the top below the windows it owns, as an owner does.
-  for (const Entry& e : entries_) {
-    if (e.widget && e.widget != widget(w) && e.widget->isVisible()) e.widget->raise();
-  }
 }
 
 void WindowRegistry::Focus(Window w) {

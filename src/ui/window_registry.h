@@ -17,9 +17,9 @@ class WindowBehaviour;
 
 // The editor's windows in one array indexed by Window, each with its refresh and the shared
 // behaviour of its table row (WindowBehaviour), and the command scopes through which windows
-// send one another commands. It is the layout schemes' host. The tool windows are top-level
-// windows whose Qt parent is the main window, so they stay above it; the registry deletes them,
-// newest first, before the main window.
+// send one another commands. It is the layout schemes' host. Every window but the main window is
+// owned by it (OwnByMainWindow), so the window manager keeps it above the main window; the
+// registry deletes them, newest first, before the main window.
 class WindowRegistry final : public LayoutHost {
  public:
   explicit WindowRegistry(ProjectState& state);
@@ -29,7 +29,7 @@ class WindowRegistry final : public LayoutHost {
 
   // Takes `widget` as window `w`: installs the behaviour of its row, names its controls for
   // accessibility and remembers its size as the stored size. `refresh` re-reads the state into
-  // its controls. The main window comes first; the others are made its children here.
+  // its controls. The main window comes first; the others are made its owned windows here.
   void Add(Window w, QWidget* widget, std::function<void()> refresh);
   // Deletes window `w` and takes its handlers away.
   void Remove(Window w);

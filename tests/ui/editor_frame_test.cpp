@@ -69,10 +69,15 @@ TEST(EditorFrame, EveryBuiltWindowNamesItsControlsAndBindsEachIdOnce) {
     QWidget* w = editor.windows.widget(row.window);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(Names(ControlsWithoutAccessibleName(w)), std::vector<std::string>{}) << row.title;
-    // A tool window stays above the main window, which owns it.
+    // Every other window is owned by the main window, which it stays above; a pinnable one has
+    // the minimize box that pins it.
     if (row.window != Window::kMain) {
       EXPECT_EQ(w->parentWidget(), editor.windows.owner()) << row.title;
-      EXPECT_TRUE(w->isWindow()) << row.title;
+      EXPECT_EQ(w->windowType(), Qt::Tool) << row.title;
+      EXPECT_EQ(bool(w->windowFlags() & Qt::WindowMinimizeButtonHint), row.pinnedByte >= 0)
+          << row.title;
+      EXPECT_EQ(bool(w->windowFlags() & Qt::WindowMaximizeButtonHint), row.maximizeBox)
+          << row.title;
     }
   }
   EXPECT_GE(built, 3);

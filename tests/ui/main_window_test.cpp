@@ -7,11 +7,17 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QWindow>
+#include <csignal>
 #include <set>
 
 #include "app/command_ids.h"
+#include "pack/pack_writer.h"
 #include "support/test_support.h"
 #include "ui/editor_fixture.h"
+#include "ui/owned_window.h"
+#include "ui/quit_signals.h"
+#include "ui/unsaved_mark.h"
 
 namespace quob {
 namespace {
@@ -311,6 +317,96 @@ TEST_F(MainWindowTest, FunctionKeysAndTabLoadSchemesAndCtrlSSaves) {
   QTest::keyClick(&main, Qt::Key_S, Qt::ControlModifier);
   QTest::keyClick(&main, Qt::Key_S);
   EXPECT_EQ(editor.fixture.dialogs().filtersAsked.size(), asked + 1);
+}
+
+TEST_F(MainWindowTest, TheTitleIsMarkedWhileThePackDiffersFromTheSavedOne) {
+  UnsavedMark mark(state(), editor.frontend, main);
+  editor.frontend.SetWindowTitle(Window::kMain, "Quobrastine V2.5.4 # /p/a.psc");
+  mark.Tick();
+  EXPECT_EQ(main.windowTitle(), "Quobrastine V2.5.4 # /p/a.psc");
+  state().scenes.scenes[0].objects[0].posX = 77;
+  mark.Tick();
+  EXPECT_EQ(main.windowTitle(), "Quobrastine V2.5.4 # /p/a.psc*");
+  editor.frontend.SetWindowTitle(Window::kMain, "Quobrastine V2.5.4 # /p/b.psc");
+  EXPECT_EQ(main.windowTitle(), "Quobrastine V2.5.4 # /p/b.psc*");
+  RememberSavedPack(state());
+  mark.Tick();
+  EXPECT_EQ(main.windowTitle(), "Quobrastine V2.5.4 # /p/b.psc");
+}
+
+TEST_F(MainWindowTest, ClosingAsksAboutUnsavedChangesAndEndsWhenTheyAreSettled) {
+  auto* view = new QWidget;
+  editor.windows.Add(Window::kView3d, view, {});
+  main.show();
+  view->show();
+  state().scenes.scenes[0].objects[0].posX = 77;
+
+  editor.fixture.dialogs().saveChangesReplies = {SaveChangesAnswer::kCancel};
+  EXPECT_FALSE(main.close());
+  EXPECT_TRUE(main.isVisible());
+  EXPECT_TRUE(view->isVisible());
+  EXPECT_FALSE(main.quitRequested());
+
+  editor.fixture.dialogs().saveChangesReplies = {SaveChangesAnswer::kDiscard};
+  EXPECT_TRUE(main.close());
+  EXPECT_FALSE(view->isVisible());  // the owned windows close with it
+  EXPECT_TRUE(main.quitRequested());
+  ASSERT_EQ(editor.fixture.dialogs().messages.size(), 2u);
+  EXPECT_EQ(editor.fixture.dialogs().messages[0].text, "Save changes to the new pack?");
+}
+
+TEST_F(MainWindowTest, AnUntouchedProjectClosesWithoutAQuestionAndSignalsNeverAsk) {
+  main.show();
+  EXPECT_TRUE(main.close());
+  EXPECT_TRUE(editor.fixture.dialogs().messages.empty());
+
+  MainWindow other(state(), editor.windows);
+  other.show();
+  state().scenes.scenes[0].objects[0].posX = 77;
+  other.QuitWithoutQuestion();
+  EXPECT_FALSE(other.isVisible());
+  EXPECT_TRUE(other.quitRequested());
+  EXPECT_TRUE(editor.fixture.dialogs().messages.empty());
+}
+
+TEST_F(MainWindowTest, ACloseDuringLongWorkHappensWhenTheWorkEnds) {
+  bool busy = true;
+  main.SetBusyCheck([&busy] { return busy; });
+  main.show();
+  EXPECT_FALSE(main.close());
+  EXPECT_TRUE(main.isVisible());
+  busy = false;
+  main.CloseIfWaiting();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(main.isVisible());
+  EXPECT_TRUE(main.quitRequested());
+}
+
+TEST(QuitSignals, SigtermAndSigintReachTheEventLoop) {
+  std::vector<int> received;
+  {
+    QuitSignals signals([&received](int signal) { received.push_back(signal); });
+    ASSERT_TRUE(signals.installed());
+    std::raise(SIGTERM);
+    QCoreApplication::processEvents();
+    std::raise(SIGINT);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(received, (std::vector<int>{SIGTERM, SIGINT}));
+}
+
+TEST_F(MainWindowTest, OwnedWindowsAreToolWindowsTransientForTheMainWindow) {
+  QWidget view;
+  OwnByMainWindow(view, main, Qt::WindowMaximizeButtonHint);
+  main.show();
+  view.show();
+  EXPECT_TRUE(view.isWindow());
+  EXPECT_EQ(view.parentWidget(), &main);
+  EXPECT_EQ(view.windowType(), Qt::Tool);
+  EXPECT_TRUE(view.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(view.windowFlags() & Qt::WindowCloseButtonHint);
+  ASSERT_NE(view.windowHandle(), nullptr);
+  EXPECT_EQ(view.windowHandle()->transientParent(), main.windowHandle());
 }
 
 }  // namespace

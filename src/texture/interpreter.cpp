@@ -63,23 +63,23 @@ namespace {
 
 void Replay(ProjectState& state, ReplayMode mode, bool clearFirst) {
   TextureStore& t = state.textures;
-  Frontend& fe = *state.services.frontend;
+  TextureEditorView& editor = *state.services.textureEditor;
   const int m = t.currentStage;
   t.currentStage = 1;
   if (clearFirst) {
     ClearStage(state, 1);
     ClearStage(state, 0);
   }
-  if (mode == ReplayMode::kEditorRefresh) fe.TextureHistoryCleared();
+  if (mode == ReplayMode::kEditorRefresh) editor.HistoryCleared();
   for (int i = 1; i <= m - 1 && i < kProgramRecords; ++i) {
     const int row = t.slots[t.currentTexture].program[i].command;
     LoadStepIntoSliders(state, i);
-    if (mode == ReplayMode::kEditorRefresh) fe.TextureStepLoaded(i, row);
+    if (mode == ReplayMode::kEditorRefresh) editor.StepLoaded(i, row);
     ExecuteCommand(state, row);
     t.viewStage = i;
     CopyStage(state, i, i + 1);
     if (mode == ReplayMode::kEditorRefresh) {
-      fe.TextureHistoryAdded(i, row);
+      editor.HistoryAdded(i, row);
       UpdateTextureView(state);
     }
     t.currentStage = i + 1;

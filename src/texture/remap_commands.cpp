@@ -50,7 +50,7 @@ void RotorZoomPicture(const uint8_t* src, uint8_t* dst, int size, int x, int y, 
       const double v = yDeform * cv / 64;
       uint32_t colour = 0;
       if (u >= 0 && u < limit && v >= 0 && v < limit) {
-        colour = LoadPixel(src + (int64_t(int(v)) * s + int(u)) * 4);
+        colour = vec::Load<uint32_t>(src + (int64_t(int(v)) * s + int(u)) * 4);
       }
       StoreColour(o, colour);
       cu += dU;
@@ -101,7 +101,8 @@ void Tiling(ProjectState& state, const CommandArgs& a) {
   const int half = s / 2;
   const int64_t n = PixelCount(s);
   uint8_t* acc = AuxMemory(state);
-  for (int64_t i = 0; i < n; ++i) StorePixel(acc + i * 4, LoadPixel(a.out + i * 4) & ~kColourMask);
+  for (int64_t i = 0; i < n; ++i)
+    vec::Store(acc + i * 4, vec::Load<uint32_t>(a.out + i * 4) & ~kColourMask);
 
   const int mixtype = a.p[3];
   const bool adds = mixtype == 0 || mixtype == 1;  // other mix types add nothing
@@ -122,7 +123,8 @@ void Tiling(ProjectState& state, const CommandArgs& a) {
         const double sx = xCos[c] - ySin + half;
         const double sy = xSin[c] + yCos + half;
         if (sx > 0 && sx < limit && sy > 0 && sy < limit) {
-          return LoadPixel(a.out + (int64_t(static_cast<int>(sy)) * s + static_cast<int>(sx)) * 4);
+          return vec::Load<uint32_t>(
+              a.out + (int64_t(static_cast<int>(sy)) * s + static_cast<int>(sx)) * 4);
         }
         return 0;
       };
@@ -150,8 +152,10 @@ void Mozaic(ProjectState&, const CommandArgs& a) {
     const uint8_t* src = a.prev + Wrap(r * k, s) * s * 4;
     uint8_t* o = a.out + int64_t(r) * s * 4;
     for (int c = 0; c < s; c += 4) {
-      StoreColours4(o + c * 4, LoadPixel(src + column[c] * 4), LoadPixel(src + column[c + 1] * 4),
-                    LoadPixel(src + column[c + 2] * 4), LoadPixel(src + column[c + 3] * 4));
+      StoreColours4(o + c * 4, vec::Load<uint32_t>(src + column[c] * 4),
+                    vec::Load<uint32_t>(src + column[c + 1] * 4),
+                    vec::Load<uint32_t>(src + column[c + 2] * 4),
+                    vec::Load<uint32_t>(src + column[c + 3] * 4));
     }
   }
 }

@@ -40,6 +40,7 @@ void WindowRegistry::Add(Window w, QWidget* widget, std::function<void()> refres
 void WindowRegistry::Remove(Window w) {
   Entry& e = entries_[size_t(WindowIndex(w))];
   commands_.UnbindAll(w);
+  if (w == Window::kModifiers) modifierPopup_ = nullptr;
   QWidget* widget = e.widget;
   e = Entry{};
   delete widget;

@@ -53,6 +53,18 @@ class WindowRegistry final : public LayoutHost {
   // Runs command `id` in the scope of window `w`; false when nothing is bound there.
   bool Command(Window w, int32_t id) { return commands_.Run(w, id); }
 
+  // The "modifers" popup menu belongs to the modifiers window, which offers it here when it
+  // exists; the 3D view opens it through OpenModifierPopup. `byMenuKey`: opened from the
+  // keyboard, so the menu stands by the modifiers window's corner instead of at `globalPos`.
+  using ModifierPopupOpener = std::function<void(QPoint globalPos, bool byMenuKey)>;
+  void SetModifierPopupOpener(ModifierPopupOpener opener) { modifierPopup_ = std::move(opener); }
+  // Opens the popup; false (and nothing opens) while there is no modifiers window.
+  bool OpenModifierPopup(QPoint globalPos, bool byMenuKey) {
+    if (!modifierPopup_) return false;
+    modifierPopup_(globalPos, byMenuKey);
+    return true;
+  }
+
   // True while the editor ends: close boxes then close instead of hiding.
   bool closingDown() const { return closingDown_; }
   void BeginClosingDown() { closingDown_ = true; }
@@ -85,6 +97,7 @@ class WindowRegistry final : public LayoutHost {
   ProjectState& state_;
   std::array<Entry, kWindowCount> entries_;
   CommandScopes commands_;
+  ModifierPopupOpener modifierPopup_;
   bool closingDown_ = false;
 };
 

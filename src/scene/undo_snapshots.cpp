@@ -59,7 +59,7 @@ void RestartUndo(ProjectState& state) {
 }
 
 bool UndoGeometry(ProjectState& state) {
-  if (state.undo.folder.empty() || state.undo.counter <= 1) return false;
+  if (state.undo.folder.empty() || state.undo.counter < 1) return false;
   SceneStore& sc = state.scenes;
   const uint8_t scene = sc.currentScene;
   uint8_t* buffer = state.buffers.fileBuffer.data();

@@ -35,6 +35,7 @@ namespace quob {
 namespace {
 
 constexpr int kMaxCloneCount = 254;
+constexpr int kNumberWidth = 64;  // pixels: room for "-32000"
 // Typed clone values are taken only within these; the wheel keeps to the fields' ranges.
 constexpr int32_t kTypedCoefficientLimit = 19999;
 const NumberFormat kCloneCountFormat{true, 32, 0, kMaxCloneCount};
@@ -107,6 +108,7 @@ QPushButton* ObjectsWindow::CommandButton(const QString& text, int32_t id,
 NumberField* ObjectsWindow::ObjectNumber(const QString& label, ObjectField field) {
   auto* number = new NumberField(label, FormatOf(field));
   number->setObjectName(FieldInfo(field).name);
+  number->setMaximumWidth(kNumberWidth);
   return number;
 }
 

@@ -15,6 +15,7 @@
 #include "material/material_store.h"
 #include "platform/c_text.h"
 #include "platform/truncate_int.h"
+#include "ui/clipped_content.h"
 #include "ui/colour_swatch.h"
 #include "ui/slot_list.h"
 #include "ui/tooltip_style.h"
@@ -90,7 +91,9 @@ QPushButton* MaterialEditorWindow::CommandButton(const QString& text, int32_t id
 }
 
 void MaterialEditorWindow::Build() {
-  auto* top = new QVBoxLayout(this);
+  // The controls live in a body of their own, which a collapsed window cuts off.
+  auto* body = new QWidget;
+  auto* top = new QVBoxLayout(body);
   top->setContentsMargins(4, 4, 4, 4);
   top->setSpacing(3);
 
@@ -243,6 +246,7 @@ void MaterialEditorWindow::Build() {
     Refresh();
   }));
   top->addStretch(1);
+  SetClippedContent(this, body);
 }
 
 void MaterialEditorWindow::Choose(int material) {

@@ -16,6 +16,7 @@
 #include "scene/modifier_table.h"
 #include "scene/scene_access.h"
 #include "scene/stack_editing.h"
+#include "ui/clipped_content.h"
 #include "ui/modifier_popup.h"
 #include "ui/number_field.h"
 #include "ui/tooltip_style.h"
@@ -89,7 +90,9 @@ void ModifiersWindow::RefreshAfter(const std::function<void(ProjectState&)>& edi
 }
 
 void ModifiersWindow::Build() {
-  auto* top = new QVBoxLayout(this);
+  // The controls live in a body of their own, which a collapsed window cuts off.
+  auto* body = new QWidget;
+  auto* top = new QVBoxLayout(body);
   top->setContentsMargins(4, 4, 4, 4);
   top->setSpacing(3);
 
@@ -234,6 +237,8 @@ void ModifiersWindow::Build() {
   });
   top->addWidget(Label("Log:", log_));
   top->addWidget(log_, 1);
+
+  SetClippedContent(this, body);
 
   windows_.SetModifierPopupOpener(
       [this](QPoint globalPos, bool byMenuKey) { OpenFromView(globalPos, byMenuKey); });

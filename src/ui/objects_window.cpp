@@ -24,6 +24,7 @@
 #include "scene/object_tables.h"
 #include "scene/scene_access.h"
 #include "scene/undo_snapshots.h"
+#include "ui/clipped_content.h"
 #include "ui/number_field.h"
 #include "ui/slot_list.h"
 #include "ui/tooltip_style.h"
@@ -114,7 +115,9 @@ NumberField* ObjectsWindow::ObjectNumber(const QString& label, ObjectField field
 
 void ObjectsWindow::Build() {
   ProjectState& s = state_;
-  auto* top = new QVBoxLayout(this);
+  // The controls live in a body of their own, which a collapsed window cuts off.
+  auto* body = new QWidget;
+  auto* top = new QVBoxLayout(body);
   top->setContentsMargins(4, 4, 4, 4);
   top->setSpacing(3);
 
@@ -387,6 +390,7 @@ void ObjectsWindow::Build() {
   effects->addWidget(Label("shader effects", effect_));
   effects->addWidget(effect_, 1);
   top->addLayout(effects);
+  SetClippedContent(this, body);
 }
 
 void ObjectsWindow::RefreshBothWindows() {

@@ -17,6 +17,7 @@
 #include "platform/truncate_int.h"
 #include "ui/clipped_content.h"
 #include "ui/colour_swatch.h"
+#include "ui/command_button.h"
 #include "ui/slot_list.h"
 #include "ui/tooltip_style.h"
 #include "ui/window_registry.h"
@@ -48,12 +49,6 @@ int SliderOf(float component) {
   return TruncateToInt32(double(component * kColourScale));
 }
 
-QLabel* Label(const QString& text, QWidget* buddy) {
-  auto* label = new QLabel(text);
-  label->setBuddy(buddy);
-  return label;
-}
-
 QSlider* ByteSlider() {
   auto* slider = new QSlider(Qt::Horizontal);
   slider->setRange(0, kSliderMax);
@@ -80,14 +75,9 @@ MaterialEditorWindow::MaterialEditorWindow(WindowRegistry& windows)
   Refresh();
 }
 
-QPushButton* MaterialEditorWindow::CommandButton(const QString& text, int32_t id,
-                                                 std::function<void()> handler) {
-  auto* button = new QPushButton(text);
-  button->setAutoDefault(false);
-  windows_.commands().Bind(Window::kMaterialEditor, id, std::move(handler));
-  connect(button, &QPushButton::clicked, this,
-          [this, id] { windows_.Command(Window::kMaterialEditor, id); });
-  return button;
+QPushButton* MaterialEditorWindow::Button(const QString& text, int32_t id,
+                                          std::function<void()> handler) {
+  return CommandButton(windows_, Window::kMaterialEditor, text, id, std::move(handler));
 }
 
 void MaterialEditorWindow::Build() {
@@ -107,13 +97,13 @@ void MaterialEditorWindow::Build() {
       Refresh();
     };
   };
-  which->addWidget(CommandButton("<", kMaterialPrevious, step(-1)));
-  which->addWidget(CommandButton(">", kMaterialNext, step(1)));
+  which->addWidget(Button("<", kMaterialPrevious, step(-1)));
+  which->addWidget(Button(">", kMaterialNext, step(1)));
   number_ = new QLineEdit;
   number_->setReadOnly(true);
   number_->setObjectName("number");
   number_->setMaximumWidth(40);
-  which->addWidget(Label("№", number_));
+  which->addWidget(BuddyLabel("№", number_));
   which->addWidget(number_);
   materials_ = new QComboBox;
   materials_->setObjectName("material");
@@ -123,7 +113,7 @@ void MaterialEditorWindow::Build() {
     Choose(m);
     Refresh();
   });
-  which->addWidget(Label("material", materials_));
+  which->addWidget(BuddyLabel("material", materials_));
   which->addWidget(materials_, 1);
   top->addLayout(which);
 
@@ -136,7 +126,7 @@ void MaterialEditorWindow::Build() {
     SetMaterialName(state_, text.toStdString());
     windows_.Refresh(Window::kObjects);
   });
-  naming->addWidget(Label("name", name_));
+  naming->addWidget(BuddyLabel("name", name_));
   naming->addWidget(name_, 1);
   top->addLayout(naming);
 
@@ -151,10 +141,8 @@ void MaterialEditorWindow::Build() {
     swatch->setAccessibleName(kColourNames[c]);
     SetToolTip(swatch, "click to select color");
     swatches_[size_t(c)] = swatch;
-    windows_.commands().Bind(Window::kMaterialEditor, kSwatchIds[c], [this, c] { PickColour(c); });
-    const int32_t id = kSwatchIds[c];
-    connect(swatch, &QAbstractButton::clicked, this,
-            [this, id] { windows_.Command(Window::kMaterialEditor, id); });
+    BindButton(windows_, Window::kMaterialEditor, swatch, kSwatchIds[c],
+               [this, c] { PickColour(c); });
     layout->addWidget(swatch, 0, 0, 3, 1, Qt::AlignTop);
     for (int k = 0; k < 3; ++k) {
       QSlider* slider = ByteSlider();
@@ -163,7 +151,7 @@ void MaterialEditorWindow::Build() {
       slider->setAccessibleName(name);
       connect(slider, &QSlider::valueChanged, this, [this] { StoreSliders(); });
       colourSliders_[size_t(c)][size_t(k)] = slider;
-      layout->addWidget(Label(kComponentNames[k], slider), k, 1);
+      layout->addWidget(BuddyLabel(kComponentNames[k], slider), k, 1);
       layout->addWidget(slider, k, 2);
     }
     top->addWidget(box);
@@ -173,7 +161,7 @@ void MaterialEditorWindow::Build() {
   power_ = ByteSlider();
   power_->setObjectName("specular power");
   connect(power_, &QSlider::valueChanged, this, [this] { StoreSliders(); });
-  powerRow->addWidget(Label("specular power", power_));
+  powerRow->addWidget(BuddyLabel("specular power", power_));
   powerRow->addWidget(power_, 1);
   top->addLayout(powerRow);
 
@@ -211,10 +199,10 @@ void MaterialEditorWindow::Build() {
   };
   connect(stage1Texture_, &QComboBox::activated, this, storeTexture(&Material::stage1Texture));
   connect(stage2Texture_, &QComboBox::activated, this, storeTexture(&Material::stage2Texture));
-  stageLayout->addWidget(Label("1", stage1Mode_), 0, 0);
+  stageLayout->addWidget(BuddyLabel("1", stage1Mode_), 0, 0);
   stageLayout->addWidget(stage1Mode_, 0, 1);
   stageLayout->addWidget(stage1Texture_, 0, 2);
-  stageLayout->addWidget(Label("2", stage2Mode_), 1, 0);
+  stageLayout->addWidget(BuddyLabel("2", stage2Mode_), 1, 0);
   stageLayout->addWidget(stage2Mode_, 1, 1);
   stageLayout->addWidget(stage2Texture_, 1, 2);
   stageLayout->setColumnStretch(2, 1);
@@ -233,14 +221,14 @@ void MaterialEditorWindow::Build() {
   depth_->setObjectName("depth");
   SetToolTip(depth_, "landscape depth for landcape-objects");
   connect(depth_, &QSlider::valueChanged, this, [this] { StoreSliders(); });
-  displaceLayout->addWidget(Label("map", map_), 0, 0);
+  displaceLayout->addWidget(BuddyLabel("map", map_), 0, 0);
   displaceLayout->addWidget(map_, 0, 1);
-  displaceLayout->addWidget(Label("depth", depth_), 1, 0);
+  displaceLayout->addWidget(BuddyLabel("depth", depth_), 1, 0);
   displaceLayout->addWidget(depth_, 1, 1);
   displaceLayout->setColumnStretch(1, 1);
   top->addWidget(displace);
 
-  top->addWidget(CommandButton("reset all params", kMaterialResetAll, [this] {
+  top->addWidget(Button("reset all params", kMaterialResetAll, [this] {
     ResetMaterial(state_);
     DrawSwatches();
     Refresh();

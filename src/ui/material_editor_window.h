@@ -40,7 +40,7 @@ class MaterialEditorWindow final : public QWidget {
   enum Colour { kAmbient, kDiffuse, kSpecular };
 
   void Build();
-  QPushButton* CommandButton(const QString& text, int32_t id, std::function<void()> handler);
+  QPushButton* Button(const QString& text, int32_t id, std::function<void()> handler);
   void Choose(int material);
   void StoreSliders();
   void PickColour(int colour);

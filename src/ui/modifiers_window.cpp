@@ -17,6 +17,8 @@
 #include "scene/scene_access.h"
 #include "scene/stack_editing.h"
 #include "ui/clipped_content.h"
+#include "ui/command_button.h"
+#include "ui/log_list.h"
 #include "ui/modifier_popup.h"
 #include "ui/number_field.h"
 #include "ui/tooltip_style.h"
@@ -58,12 +60,6 @@ int EntryCount(const ModifierStack& stack) {
   return std::min<int>(stack.count, kModifierCapacity);
 }
 
-QLabel* Label(const QString& text, QWidget* buddy) {
-  auto* label = new QLabel(text);
-  label->setBuddy(buddy);
-  return label;
-}
-
 }  // namespace
 
 ModifiersWindow::ModifiersWindow(WindowRegistry& windows)
@@ -74,19 +70,14 @@ ModifiersWindow::ModifiersWindow(WindowRegistry& windows)
 
 ModifiersWindow::~ModifiersWindow() = default;
 
-QPushButton* ModifiersWindow::CommandButton(const QString& text, int32_t id,
-                                            std::function<void()> handler) {
-  auto* button = new QPushButton(text);
-  button->setAutoDefault(false);
-  windows_.commands().Bind(Window::kModifiers, id, std::move(handler));
-  connect(button, &QPushButton::clicked, this,
-          [this, id] { windows_.Command(Window::kModifiers, id); });
-  return button;
-}
-
 void ModifiersWindow::RefreshAfter(const std::function<void(ProjectState&)>& edit) {
   edit(state_);
   Refresh();
+}
+
+QPushButton* ModifiersWindow::Button(const QString& text, int32_t id,
+                                     std::function<void()> handler) {
+  return CommandButton(windows_, Window::kModifiers, text, id, std::move(handler));
 }
 
 void ModifiersWindow::Build() {
@@ -105,9 +96,9 @@ void ModifiersWindow::Build() {
       Refresh();
     };
   };
-  selection->addWidget(CommandButton("<", kModifiersSelectPrevious, stepper(EntryStep::kPrevious)));
-  selection->addWidget(CommandButton(">", kModifiersSelectNext, stepper(EntryStep::kNext)));
-  QPushButton* last = CommandButton(">|", kModifiersSelectLast, stepper(EntryStep::kLast));
+  selection->addWidget(Button("<", kModifiersSelectPrevious, stepper(EntryStep::kPrevious)));
+  selection->addWidget(Button(">", kModifiersSelectNext, stepper(EntryStep::kNext)));
+  QPushButton* last = Button(">|", kModifiersSelectLast, stepper(EntryStep::kLast));
   SetToolTip(last, "jump to last modifer");
   selection->addWidget(last);
   top->addLayout(selection);
@@ -119,9 +110,9 @@ void ModifiersWindow::Build() {
   count_ = new QLineEdit;
   count_->setReadOnly(true);
   count_->setObjectName("count");
-  numbers->addWidget(Label("№", index_));
+  numbers->addWidget(BuddyLabel("№", index_));
   numbers->addWidget(index_);
-  numbers->addWidget(Label("count", count_));
+  numbers->addWidget(BuddyLabel("count", count_));
   numbers->addWidget(count_);
   top->addLayout(numbers);
 
@@ -132,7 +123,7 @@ void ModifiersWindow::Build() {
   connect(type_, &QComboBox::activated, this, [this](int type) {
     if (type >= 0) RefreshAfter([type](ProjectState& s) { SetCurrentEntryType(s, type); });
   });
-  top->addWidget(Label("type", type_));
+  top->addWidget(BuddyLabel("type", type_));
   top->addWidget(type_);
   // The 3D view's Tab and Ctrl+Tab walk the list.
   windows_.commands().Bind(Window::kModifiers, kModifiersTypeListDown, [this] {
@@ -152,7 +143,7 @@ void ModifiersWindow::Build() {
   }
   auto* centre = new QHBoxLayout;
   for (int p = kP0; p <= kP2; ++p) {
-    centre->addWidget(Label(kParamRules[p].name, params_[size_t(p)]));
+    centre->addWidget(BuddyLabel(kParamRules[p].name, params_[size_t(p)]));
     centre->addWidget(params_[size_t(p)]);
   }
   top->addLayout(centre);
@@ -170,32 +161,29 @@ void ModifiersWindow::Build() {
     };
   };
   auto* extra = new QGridLayout;
-  p4Label_ = Label("p1", params_[kP4]);
-  p3Label_ = Label("p2", params_[kP3]);
+  p4Label_ = BuddyLabel("p1", params_[kP4]);
+  p3Label_ = BuddyLabel("p2", params_[kP3]);
   extra->addWidget(p4Label_, 0, 0);
   extra->addWidget(params_[kP4], 0, 1);
-  extra->addWidget(
-      CommandButton("-", kModifiersP4Minus, [this, step] { RefreshAfter(step(kP4, -1)); }), 0, 2);
-  extra->addWidget(
-      CommandButton("+", kModifiersP4Plus, [this, step] { RefreshAfter(step(kP4, 1)); }), 0, 3);
+  extra->addWidget(Button("-", kModifiersP4Minus, [this, step] { RefreshAfter(step(kP4, -1)); }), 0,
+                   2);
+  extra->addWidget(Button("+", kModifiersP4Plus, [this, step] { RefreshAfter(step(kP4, 1)); }), 0,
+                   3);
   extra->addWidget(p3Label_, 1, 0);
   extra->addWidget(params_[kP3], 1, 1);
-  extra->addWidget(
-      CommandButton("-", kModifiersP3Minus, [this, step] { RefreshAfter(step(kP3, -1)); }), 1, 2);
-  extra->addWidget(
-      CommandButton("+", kModifiersP3Plus, [this, step] { RefreshAfter(step(kP3, 1)); }), 1, 3);
+  extra->addWidget(Button("-", kModifiersP3Minus, [this, step] { RefreshAfter(step(kP3, -1)); }), 1,
+                   2);
+  extra->addWidget(Button("+", kModifiersP3Plus, [this, step] { RefreshAfter(step(kP3, 1)); }), 1,
+                   3);
   top->addLayout(extra);
 
   // Stack edits.
   auto* edits = new QGridLayout;
-  edits->addWidget(CommandButton("Create", kModifiersCreate, [this] { RefreshAfter(CreateEntry); }),
-                   0, 0);
-  edits->addWidget(CommandButton("Delete", kModifiersDelete, [this] { RefreshAfter(DeleteEntry); }),
-                   0, 1);
-  edits->addWidget(CommandButton("up", kModifiersMoveUp, [this] { RefreshAfter(MoveEntryUp); }), 1,
-                   0);
-  edits->addWidget(
-      CommandButton("down", kModifiersMoveDown, [this] { RefreshAfter(MoveEntryDown); }), 1, 1);
+  edits->addWidget(Button("Create", kModifiersCreate, [this] { RefreshAfter(CreateEntry); }), 0, 0);
+  edits->addWidget(Button("Delete", kModifiersDelete, [this] { RefreshAfter(DeleteEntry); }), 0, 1);
+  edits->addWidget(Button("up", kModifiersMoveUp, [this] { RefreshAfter(MoveEntryUp); }), 1, 0);
+  edits->addWidget(Button("down", kModifiersMoveDown, [this] { RefreshAfter(MoveEntryDown); }), 1,
+                   1);
   top->addLayout(edits);
 
   // The popup menu's groups; the menu's commands are this window's.
@@ -217,8 +205,7 @@ void ModifiersWindow::Build() {
   }
   auto* groups = new QHBoxLayout;
   for (int g = 0; g < 4; ++g) {
-    QPushButton* button =
-        CommandButton(kGroupLetters[g], kGroupIds[g], [this, g] { ChooseGroup(g + 1); });
+    QPushButton* button = Button(kGroupLetters[g], kGroupIds[g], [this, g] { ChooseGroup(g + 1); });
     button->setAccessibleName(kGroupLetters[g]);  // its text marks the chosen group
     SetToolTip(button, kGroupTips[g]);
     groupButtons_[size_t(g)] = button;
@@ -235,7 +222,7 @@ void ModifiersWindow::Build() {
     RefreshDragAnchors(state_);
     Refresh();
   });
-  top->addWidget(Label("Log:", log_));
+  top->addWidget(BuddyLabel("Log:", log_));
   top->addWidget(log_, 1);
 
   SetClippedContent(this, body);
@@ -320,20 +307,16 @@ void ModifiersWindow::Refresh() {
   params_[kP3]->setAccessibleName(p3Label_->text());
   index_->setText(cur >= 0 ? QString::number(cur) : QString());
 
-  while (log_->count() > count) delete log_->takeItem(log_->count() - 1);
-  for (int row = 0; row < count; ++row) {
-    const int e = count - 1 - row;
-    const int type = stack.entries[size_t(e)].type;
-    const QString text =
-        QString::number(e) + " " +
-        (type < kModifierTypeCount ? ModifierListName(type) : "  type " + QString::number(type));
-    if (row < log_->count()) {
-      if (log_->item(row)->text() != text) log_->item(row)->setText(text);
-    } else {
-      log_->addItem(text);
-    }
-  }
-  log_->setCurrentRow(cur >= 0 ? count - 1 - cur : -1);
+  ShowEntries(
+      log_, count,
+      [&stack, count](int row) {
+        const int e = count - 1 - row;
+        const int type = stack.entries[size_t(e)].type;
+        return QString::number(e) + " " +
+               (type < kModifierTypeCount ? ModifierListName(type)
+                                          : "  type " + QString::number(type));
+      },
+      cur >= 0 ? count - 1 - cur : -1);
   refreshing_ = was;
 }
 

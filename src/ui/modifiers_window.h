@@ -48,7 +48,7 @@ class ModifiersWindow final : public QWidget {
 
  private:
   void Build();
-  QPushButton* CommandButton(const QString& text, int32_t id, std::function<void()> handler);
+  QPushButton* Button(const QString& text, int32_t id, std::function<void()> handler);
   void RefreshAfter(const std::function<void(ProjectState&)>& edit);
   void OnParameterEdited();
   void ChooseGroup(int group);

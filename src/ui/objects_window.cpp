@@ -25,6 +25,8 @@
 #include "scene/scene_access.h"
 #include "scene/undo_snapshots.h"
 #include "ui/clipped_content.h"
+#include "ui/command_button.h"
+#include "ui/log_list.h"
 #include "ui/number_field.h"
 #include "ui/slot_list.h"
 #include "ui/tooltip_style.h"
@@ -75,12 +77,6 @@ QString ObjectListEntry(const ProjectState& state, const Scene& scene, int index
   return entry;
 }
 
-QLabel* Label(const QString& text, QWidget* buddy) {
-  auto* label = new QLabel(text);
-  label->setBuddy(buddy);
-  return label;
-}
-
 QComboBox* NamedList(const char* const* names, int count) {
   auto* list = new QComboBox;
   for (int i = 0; i < count; ++i) list->addItem(QString::fromUtf8(names[i]));
@@ -95,22 +91,15 @@ ObjectsWindow::ObjectsWindow(WindowRegistry& windows)
   Refresh();
 }
 
-QPushButton* ObjectsWindow::CommandButton(const QString& text, int32_t id,
-                                          std::function<void()> handler) {
-  auto* button = new QPushButton(text);
-  button->setAutoDefault(false);
-  // A press is the command of its scope, as when another window sends it.
-  windows_.commands().Bind(Window::kObjects, id, std::move(handler));
-  connect(button, &QPushButton::clicked, this,
-          [this, id] { windows_.Command(Window::kObjects, id); });
-  return button;
-}
-
 NumberField* ObjectsWindow::ObjectNumber(const QString& label, ObjectField field) {
   auto* number = new NumberField(label, FormatOf(field));
   number->setObjectName(FieldInfo(field).name);
   number->setMaximumWidth(kNumberWidth);
   return number;
+}
+
+QPushButton* ObjectsWindow::Button(const QString& text, int32_t id, std::function<void()> handler) {
+  return CommandButton(windows_, Window::kObjects, text, id, std::move(handler));
 }
 
 void ObjectsWindow::Build() {
@@ -124,13 +113,13 @@ void ObjectsWindow::Build() {
   // Object operations, the index and the selection buttons.
   auto* operations = new QHBoxLayout;
   operations->addWidget(
-      CommandButton("Create", kObjectsCreate, [&s] { CreateObjectCommand(s, kCmdCreateSphere); }));
-  operations->addWidget(CommandButton("Copy", kObjectsCopy, [&s] { CopyObjectCommand(s); }));
-  operations->addWidget(CommandButton("Delete", kObjectsDelete, [&s] { DeleteObjectCommand(s); }));
+      Button("Create", kObjectsCreate, [&s] { CreateObjectCommand(s, kCmdCreateSphere); }));
+  operations->addWidget(Button("Copy", kObjectsCopy, [&s] { CopyObjectCommand(s); }));
+  operations->addWidget(Button("Delete", kObjectsDelete, [&s] { DeleteObjectCommand(s); }));
   index_ = new QLineEdit;
   index_->setReadOnly(true);
   index_->setMaximumWidth(40);
-  operations->addWidget(Label("№", index_));
+  operations->addWidget(BuddyLabel("№", index_));
   operations->addWidget(index_);
   top->addLayout(operations);
 
@@ -145,7 +134,7 @@ void ObjectsWindow::Build() {
                {">|", kObjectsSelectLast, ObjectStep::kLast}};
   for (const auto& step : steps) {
     const int which = int(step.step);
-    selection->addWidget(CommandButton(step.text, step.id, [this, which] { Select(which); }));
+    selection->addWidget(Button(step.text, step.id, [this, which] { Select(which); }));
   }
   top->addLayout(selection);
 
@@ -154,7 +143,7 @@ void ObjectsWindow::Build() {
   const char* axes[] = {"x", "y", "z"};
   for (size_t a = 0; a < positions_.size(); ++a) {
     positions_[a] = ObjectNumber(axes[a], kPositionFields[a]);
-    position->addWidget(Label(axes[a], positions_[a]));
+    position->addWidget(BuddyLabel(axes[a], positions_[a]));
     position->addWidget(positions_[a]);
     connect(positions_[a], &QLineEdit::textEdited, this, [this] { OnPlacementEdited(); });
   }
@@ -168,9 +157,9 @@ void ObjectsWindow::Build() {
     CurrentObject(state_).type = uint8_t(type);
     Refresh();
   });
-  kind->addWidget(Label("object type", type_));
+  kind->addWidget(BuddyLabel("object type", type_));
   kind->addWidget(type_, 1);
-  normal_ = CommandButton("", kObjectsNormalMode, [this] {
+  normal_ = Button("", kObjectsNormalMode, [this] {
     SceneObject& o = CurrentObject(state_);
     o.normalMode = NextNormalMode(o.normalMode);
     Refresh();
@@ -189,7 +178,7 @@ void ObjectsWindow::Build() {
   const int32_t axisIds[] = {kObjectsSizeAxisX, kObjectsSizeAxisY, kObjectsSizeAxisZ,
                              kObjectsSizeAxisAll};
   for (int a = 0; a < 4; ++a) {
-    axisButtons_[size_t(a)] = CommandButton(axisNames[a], axisIds[a], [this, a] { ChooseAxis(a); });
+    axisButtons_[size_t(a)] = Button(axisNames[a], axisIds[a], [this, a] { ChooseAxis(a); });
     axisButtons_[size_t(a)]->setObjectName(QString("size axis ") + axisNames[a]);
     axisButtons_[size_t(a)]->setAccessibleName(axisNames[a]);
     sizeLayout->addWidget(axisButtons_[size_t(a)], 0, a);
@@ -198,7 +187,7 @@ void ObjectsWindow::Build() {
       "size", {true, 16, FieldInfo(ObjectField::kSizeX).min, FieldInfo(ObjectField::kSizeX).max});
   size_->setObjectName("size");
   connect(size_, &QLineEdit::textEdited, this, [this] { OnSizeEdited(); });
-  sizeLayout->addWidget(Label("size", size_), 1, 0);
+  sizeLayout->addWidget(BuddyLabel("size", size_), 1, 0);
   sizeLayout->addWidget(size_, 1, 1, 1, 3);
   rough_ = new QSlider(Qt::Horizontal);
   rough_->setRange(0, 127);
@@ -211,9 +200,9 @@ void ObjectsWindow::Build() {
   for (QSlider* slider : {rough_, exact_}) {
     connect(slider, &QSlider::valueChanged, this, [this] { OnSliderMoved(); });
   }
-  sizeLayout->addWidget(Label("rough", rough_), 2, 0);
+  sizeLayout->addWidget(BuddyLabel("rough", rough_), 2, 0);
   sizeLayout->addWidget(rough_, 2, 1, 1, 3);
-  sizeLayout->addWidget(Label("exact", exact_), 3, 0);
+  sizeLayout->addWidget(BuddyLabel("exact", exact_), 3, 0);
   sizeLayout->addWidget(exact_, 3, 1, 1, 3);
   top->addWidget(sizeBox);
 
@@ -223,9 +212,9 @@ void ObjectsWindow::Build() {
   gridRows_ = ObjectNumber("rows", ObjectField::kGridRows);
   gridColumns_->setPartner(gridRows_);
   gridRows_->setPartner(gridColumns_);
-  grid->addWidget(Label("grid", gridColumns_));
+  grid->addWidget(BuddyLabel("grid", gridColumns_));
   grid->addWidget(gridColumns_);
-  grid->addWidget(Label("rows", gridRows_));
+  grid->addWidget(BuddyLabel("rows", gridRows_));
   grid->addWidget(gridRows_);
   top->addLayout(grid);
 
@@ -236,9 +225,9 @@ void ObjectsWindow::Build() {
   SetToolTip(repeatV_, "V-axis texture repeat");
   repeatU_->setPartner(repeatV_);
   repeatV_->setPartner(repeatU_);
-  mosaic->addWidget(Label("Mosaic U", repeatU_));
+  mosaic->addWidget(BuddyLabel("Mosaic U", repeatU_));
   mosaic->addWidget(repeatU_);
-  mosaic->addWidget(Label("V", repeatV_));
+  mosaic->addWidget(BuddyLabel("V", repeatV_));
   mosaic->addWidget(repeatV_);
   top->addLayout(mosaic);
   for (NumberField* field : {gridColumns_, gridRows_, repeatU_, repeatV_}) {
@@ -257,7 +246,7 @@ void ObjectsWindow::Build() {
   SetToolTip(blend_, "object tranparecy type");
   connect(blend_, &QComboBox::activated, this,
           [this](int blend) { CurrentObject(state_).blend = uint8_t(blend); });
-  blendRow->addWidget(Label("blend:", blend_));
+  blendRow->addWidget(BuddyLabel("blend:", blend_));
   blendRow->addWidget(blend_, 1);
   top->addLayout(blendRow);
 
@@ -277,9 +266,9 @@ void ObjectsWindow::Build() {
   connect(material_, &QComboBox::activated, this, [this](int slot) {
     if (slot >= 0) CurrentObject(state_).material = uint8_t(slot);
   });
-  slots->addWidget(Label("texure", texture_), 0, 0);
+  slots->addWidget(BuddyLabel("texure", texture_), 0, 0);
   slots->addWidget(texture_, 0, 1);
-  slots->addWidget(Label("material", material_), 1, 0);
+  slots->addWidget(BuddyLabel("material", material_), 1, 0);
   slots->addWidget(material_, 1, 1);
   slots->setColumnStretch(1, 1);
   top->addLayout(slots);
@@ -294,7 +283,7 @@ void ObjectsWindow::Build() {
     Scene& scene = CurrentScene(state_);
     scene.clones[scene.currentObject].type = uint8_t(type);
   });
-  cloneLayout->addWidget(Label("type", cloneType_), 0, 0);
+  cloneLayout->addWidget(BuddyLabel("type", cloneType_), 0, 0);
   cloneLayout->addWidget(cloneType_, 0, 1, 1, 3);
   cloneCount_ = new NumberField("count", kCloneCountFormat);
   cloneCount_->setObjectName("clone count");
@@ -304,19 +293,17 @@ void ObjectsWindow::Build() {
     c.count = uint8_t(std::clamp(int(c.count) + by, 0, kMaxCloneCount));
     RefreshCloneFields();
   };
-  cloneLayout->addWidget(Label("count", cloneCount_), 1, 0);
+  cloneLayout->addWidget(BuddyLabel("count", cloneCount_), 1, 0);
   cloneLayout->addWidget(cloneCount_, 1, 1);
-  cloneLayout->addWidget(CommandButton("–", kObjectsCloneCountDown, [stepCount] { stepCount(-1); }),
-                         1, 2);
-  cloneLayout->addWidget(CommandButton("+", kObjectsCloneCountUp, [stepCount] { stepCount(1); }), 1,
-                         3);
+  cloneLayout->addWidget(Button("–", kObjectsCloneCountDown, [stepCount] { stepCount(-1); }), 1, 2);
+  cloneLayout->addWidget(Button("+", kObjectsCloneCountUp, [stepCount] { stepCount(1); }), 1, 3);
   coeff1_ = new NumberField("coeffs", kCoefficientFormat);
   coeff1_->setObjectName("coefficient 1");
   coeff2_ = new NumberField("coeffs 2", kCoefficientFormat);
   coeff2_->setObjectName("coefficient 2");
-  cloneLayout->addWidget(Label("coeffs", coeff1_), 2, 0);
+  cloneLayout->addWidget(BuddyLabel("coeffs", coeff1_), 2, 0);
   cloneLayout->addWidget(coeff1_, 2, 1);
-  cloneLayout->addWidget(Label("coeffs 2", coeff2_), 2, 2);
+  cloneLayout->addWidget(BuddyLabel("coeffs 2", coeff2_), 2, 2);
   cloneLayout->addWidget(coeff2_, 2, 3);
   for (NumberField* field : {cloneCount_, coeff1_, coeff2_}) {
     connect(field, &QLineEdit::textEdited, this, [this] { OnCloneEdited(); });
@@ -328,24 +315,24 @@ void ObjectsWindow::Build() {
   auto* groups = new QGroupBox("groups");
   auto* groupLayout = new QGridLayout(groups);
   groupLayout->setContentsMargins(4, 2, 4, 2);
-  groupLayout->addWidget(CommandButton("Set ctrl obj", kObjectsSetControlObject,
-                                       [this] {
-                                         // The next pick in the 3D view names the control
-                                         // object.
-                                         state_.view.controlPickPending = 1;
-                                         state_.view.cursorState = 2;
-                                         Refresh();
-                                       }),
+  groupLayout->addWidget(Button("Set ctrl obj", kObjectsSetControlObject,
+                                [this] {
+                                  // The next pick in the 3D view names the control
+                                  // object.
+                                  state_.view.controlPickPending = 1;
+                                  state_.view.cursorState = 2;
+                                  Refresh();
+                                }),
                          0, 0);
-  localSpace_ = CommandButton("locCS", kObjectsLocalControlSpace, [this] {
+  localSpace_ = Button("locCS", kObjectsLocalControlSpace, [this] {
     UseLocalControlSpace(state_);
     Refresh();
   });
-  globalSpace_ = CommandButton("glCS", kObjectsGlobalControlSpace, [this] {
+  globalSpace_ = Button("glCS", kObjectsGlobalControlSpace, [this] {
     UseGlobalControlSpace(state_);
     Refresh();
   });
-  resetControl_ = CommandButton("Reset ctrl obj", kObjectsResetControlObject, [this] {
+  resetControl_ = Button("Reset ctrl obj", kObjectsResetControlObject, [this] {
     ResetControlObject(state_);
     Refresh();
   });
@@ -366,14 +353,14 @@ void ObjectsWindow::Build() {
     SelectObject(state_, scene.objectCount - 1 - row);
     RefreshBothWindows();
   });
-  top->addWidget(Label("objects list/log:", objects_));
+  top->addWidget(BuddyLabel("objects list/log:", objects_));
   top->addWidget(objects_, 1);
   auto* moves = new QHBoxLayout;
-  moves->addWidget(CommandButton("up", kObjectsMoveUp, [this] {
+  moves->addWidget(Button("up", kObjectsMoveUp, [this] {
     MoveObjectUp(state_);
     RefreshBothWindows();
   }));
-  moves->addWidget(CommandButton("down", kObjectsMoveDown, [this] {
+  moves->addWidget(Button("down", kObjectsMoveDown, [this] {
     MoveObjectDown(state_);
     RefreshBothWindows();
   }));
@@ -387,7 +374,7 @@ void ObjectsWindow::Build() {
     Scene& scene = CurrentScene(state_);
     if (entry >= 0) scene.effects[scene.currentObject] = uint8_t(entry);
   });
-  effects->addWidget(Label("shader effects", effect_));
+  effects->addWidget(BuddyLabel("shader effects", effect_));
   effects->addWidget(effect_, 1);
   top->addLayout(effects);
   SetClippedContent(this, body);
@@ -509,16 +496,10 @@ void ObjectsWindow::RefreshCloneFields() {
 void ObjectsWindow::ShowObjectsList() {
   const Scene& scene = CurrentScene(state_);
   const int count = scene.objectCount;
-  while (objects_->count() > count) delete objects_->takeItem(objects_->count() - 1);
-  for (int row = 0; row < count; ++row) {
-    const QString text = ObjectListEntry(state_, scene, count - 1 - row);
-    if (row < objects_->count()) {
-      if (objects_->item(row)->text() != text) objects_->item(row)->setText(text);
-    } else {
-      objects_->addItem(text);
-    }
-  }
-  objects_->setCurrentRow(count - 1 - scene.currentObject);
+  ShowEntries(
+      objects_, count,
+      [this, &scene, count](int row) { return ObjectListEntry(state_, scene, count - 1 - row); },
+      count - 1 - scene.currentObject);
 }
 
 void ObjectsWindow::Refresh() {

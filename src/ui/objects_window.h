@@ -40,7 +40,7 @@ class ObjectsWindow final : public QWidget {
 
  private:
   void Build();
-  QPushButton* CommandButton(const QString& text, int32_t id, std::function<void()> handler);
+  QPushButton* Button(const QString& text, int32_t id, std::function<void()> handler);
   NumberField* ObjectNumber(const QString& label, ObjectField field);
 
   void Select(int step);

@@ -94,7 +94,8 @@ enum CommandId : int32_t {
   // Help
   kCmdHelp = 32772,
 
-  // ---- The 3D view's camera popup (scope Window::kView3d).
+  // ---- The 3D view's popups (scope Window::kView3d): the camera menu's entries below, and the
+  // entries of the Objects menu under their main-menu ids.
   kCmdNextCamera = 32812,
   kCmdPreviousCamera = 32813,
   kCmdSlideToNextCamera = 32814,
@@ -108,6 +109,11 @@ enum CommandId : int32_t {
   // ---- The objects window's controls (scope Window::kObjects).
   kObjectsSetControlObject = 1028,    // "Set ctrl obj"
   kObjectsResetControlObject = 1031,  // "Reset ctrl obj"
+  kObjectsNormalMode = 1084,          // "normal": the next normal mode (key X of the 3D view)
+
+  // ---- The modifiers window's controls that the 3D view sends (scope Window::kModifiers).
+  kModifiersPreviousEntry = 1101,  // "<" (key E, the wheel with Shift and Ctrl)
+  kModifiersNextEntry = 1103,      // ">" (key R, the wheel with Shift and Ctrl)
 };
 
 constexpr int32_t SelectSceneCommand(int scene) {

@@ -13,8 +13,8 @@
 #include "app/command_ids.h"
 #include "app/menu_state.h"
 #include "menu/pack_menu.h"
-#include "scene/object_tables.h"
 #include "ui/input_events.h"
+#include "ui/objects_menu.h"
 #include "ui/window_registry.h"
 #include "ui/windows.h"
 
@@ -49,16 +49,6 @@ constexpr Entry kFileEntries[] = {
     {kCmdChangeFont, "Change Font..."},
     {kCmdStatistics, "Statistics..."},
     {kCmdMakeHeader, "Make *.h"},
-};
-
-constexpr Entry kObjectEntries[] = {
-    {kCmdDeleteObject, "Delete object"},
-    {kCmdCopyObject, "Copy object"},
-    {0, nullptr},
-    {kCmdCloneGroup, "Clone group (current level)"},
-    {kCmdSetControlObject, "Set control object"},
-    {kCmdResetControlObject, "Reset control object"},
-    {kCmdUngroup, "Ungroup"},
 };
 
 constexpr Entry kViewEntries[] = {
@@ -134,14 +124,10 @@ void MainWindow::BuildMenus() {
   AddEntry(scenesMenu_, kCmdDeleteLastScene, "Del last scene");
   scenesMenu_->addSeparator();
 
-  QMenu* objects = AddMenu("Objects");
-  // "Create object": the object types that have an entry, in type order.
-  QMenu* create = objects->addMenu("Create object");
+  QMenu* create = FillObjectsMenu(
+      *AddMenu("Objects"),
+      [this](QMenu& menu, int id, const QString& text) { return AddEntry(&menu, id, text); });
   connect(create, &QMenu::aboutToShow, this, &MainWindow::UpdateEntries);
-  for (const ObjectTypeInfo& t : kObjectTypes) {
-    if (t.menuCommand != 0) AddEntry(create, t.menuCommand, QString::fromUtf8(t.menuText));
-  }
-  addEntries(objects, kObjectEntries);
 
   addEntries(AddMenu("View"), kViewEntries);
 

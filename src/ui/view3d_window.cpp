@@ -202,6 +202,7 @@ void View3dWindow::DeleteCurrentEntry() {
 }
 
 void View3dWindow::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) rightDoubleClick_ = false;
   if (event->button() != Qt::LeftButton || !device_) return;
   const QPoint p = event->position().toPoint();
   EnterContext();
@@ -235,7 +236,7 @@ void View3dWindow::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   if (event->button() == Qt::LeftButton) {
     LeftButtonUp(state_, p.x(), p.y());
-  } else if (event->button() == Qt::RightButton) {
+  } else if (event->button() == Qt::RightButton && !rightDoubleClick_) {
     popupAt_ = event->globalPosition().toPoint();
     popupModifiers_ = event->modifiers();
     popupTimer_.start(QApplication::doubleClickInterval());
@@ -254,8 +255,9 @@ void View3dWindow::mouseDoubleClickEvent(QMouseEvent* event) {
       fe.Refresh(Window::kModifiers);
       break;
     case Qt::RightButton:
-      // The click's own popup does not open.
+      // Neither the first click's popup nor this one's opens.
       popupTimer_.stop();
+      rightDoubleClick_ = true;
       DeleteCurrentEntry();
       break;
     case Qt::MiddleButton:

@@ -103,6 +103,7 @@ class View3dWindow : public QOpenGLWidget {
   QTimer popupTimer_;
   QPoint popupAt_;
   Qt::KeyboardModifiers popupModifiers_;
+  bool rightDoubleClick_ = false;  // from a right double click to the next right press
 };
 
 // Binds the 3D view's commands in its scope: the camera menu's, and the Objects menu's as its

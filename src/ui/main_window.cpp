@@ -14,7 +14,7 @@
 #include "app/menu_state.h"
 #include "menu/pack_menu.h"
 #include "ui/input_events.h"
-#include "ui/objects_menu.h"
+#include "ui/menu_entries.h"
 #include "ui/window_registry.h"
 #include "ui/windows.h"
 
@@ -22,12 +22,7 @@ namespace quob {
 
 namespace {
 
-struct Entry {
-  int id;  // 0: separator
-  const char* text;
-};
-
-constexpr Entry kFileEntries[] = {
+constexpr MenuEntryText kFileEntries[] = {
     {kCmdLoadPack, "Load pack…"},
     {kCmdSavePack, "Save pack"},
     {kCmdSavePackAs, "Save pack as…"},
@@ -51,7 +46,7 @@ constexpr Entry kFileEntries[] = {
     {kCmdMakeHeader, "Make *.h"},
 };
 
-constexpr Entry kViewEntries[] = {
+constexpr MenuEntryText kViewEntries[] = {
     {kCmdLoadScheme, "Load scheme"},
     {kCmdSaveScheme, "Save scheme"},
     {0, nullptr},
@@ -102,18 +97,12 @@ QAction* MainWindow::AddEntry(QMenu* menu, int id, const QString& text) {
 }
 
 void MainWindow::BuildMenus() {
-  auto addEntries = [this](QMenu* menu, const auto& entries) {
-    for (const Entry& e : entries) {
-      if (e.id == 0) {
-        menu->addSeparator();
-      } else {
-        AddEntry(menu, e.id, QString::fromUtf8(e.text));
-      }
-    }
+  const AddMenuEntry addEntry = [this](QMenu& menu, int id, const QString& text) {
+    return AddEntry(&menu, id, text);
   };
 
   fileMenu_ = AddMenu("File");
-  addEntries(fileMenu_, kFileEntries);
+  AddMenuEntries(*fileMenu_, kFileEntries, addEntry);
   recentSeparator_ = fileMenu_->addSeparator();
   for (int k = 0; k < kRecentPackCount; ++k) {
     recentActions_[size_t(k)] = AddEntry(fileMenu_, kCmdRecentPack1 + k, "");
@@ -124,12 +113,10 @@ void MainWindow::BuildMenus() {
   AddEntry(scenesMenu_, kCmdDeleteLastScene, "Del last scene");
   scenesMenu_->addSeparator();
 
-  QMenu* create = FillObjectsMenu(
-      *AddMenu("Objects"),
-      [this](QMenu& menu, int id, const QString& text) { return AddEntry(&menu, id, text); });
+  QMenu* create = FillObjectsMenu(*AddMenu("Objects"), addEntry);
   connect(create, &QMenu::aboutToShow, this, &MainWindow::UpdateEntries);
 
-  addEntries(AddMenu("View"), kViewEntries);
+  AddMenuEntries(*AddMenu("View"), kViewEntries, addEntry);
 
   QMenu* windowsMenu = AddMenu("Windows");
   for (Window w : WindowsMenuOrder()) {

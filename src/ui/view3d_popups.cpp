@@ -7,7 +7,7 @@
 #include "render/camera_operations.h"
 #include "render/dragging.h"
 #include "scene/object_tables.h"
-#include "ui/objects_menu.h"
+#include "ui/menu_entries.h"
 #include "ui/view3d_window.h"
 #include "ui/window_registry.h"
 
@@ -15,13 +15,8 @@ namespace quob {
 
 namespace {
 
-struct CameraEntry {
-  int32_t id;  // 0: separator
-  const char* text;
-};
-
 // The "camera" menu.
-constexpr CameraEntry kCameraEntries[] = {
+constexpr MenuEntryText kCameraEntries[] = {
     {kCmdWriteCameraToSlot, "write cam to slot"},
     {kCmdNextCamera, "next cam"},
     {kCmdPreviousCamera, "previous cam"},
@@ -47,7 +42,19 @@ bool PassedToMainWindow(int32_t id) {
   return false;
 }
 
-// Runs the menu's entry chosen by the user; 0 when it was closed without one.
+// The entries of the 3D view's popups carry their command ids; each is enabled while its command
+// is bound where it goes.
+AddMenuEntry PopupEntries(const CommandScopes& commands) {
+  return [&commands](QMenu& menu, int id, const QString& text) {
+    QAction* action = menu.addAction(text);
+    action->setData(id);
+    action->setEnabled(PassedToMainWindow(id) ? commands.IsBound(Window::kMain, id)
+                                              : commands.IsBound(Window::kView3d, id));
+    return action;
+  };
+}
+
+// The id of the entry the user chose; 0 when the menu was closed without one.
 int ExecMenu(QMenu& menu, QPoint globalPos) {
   const QAction* chosen = menu.exec(globalPos);
   return chosen ? chosen->data().toInt() : 0;
@@ -79,26 +86,13 @@ void View3dWindow::OpenPopup(QPoint globalPos, Qt::KeyboardModifiers modifiers, 
 
 int View3dWindow::ExecObjectsPopup(QPoint globalPos) {
   QMenu menu(this);
-  const CommandScopes& commands = windows_.commands();
-  FillObjectsMenu(menu, [&commands](QMenu& m, int id, const QString& text) {
-    QAction* action = m.addAction(text);
-    action->setData(id);
-    action->setEnabled(PassedToMainWindow(id) ? commands.IsBound(Window::kMain, id)
-                                              : commands.IsBound(Window::kView3d, id));
-    return action;
-  });
+  FillObjectsMenu(menu, PopupEntries(windows_.commands()));
   return ExecMenu(menu, globalPos);
 }
 
 int View3dWindow::ExecCameraPopup(QPoint globalPos) {
   QMenu menu("camera", this);
-  for (const CameraEntry& e : kCameraEntries) {
-    if (e.id == 0) {
-      menu.addSeparator();
-    } else {
-      menu.addAction(QString::fromUtf8(e.text))->setData(e.id);
-    }
-  }
+  AddMenuEntries(menu, kCameraEntries, PopupEntries(windows_.commands()));
   return ExecMenu(menu, globalPos);
 }
 

@@ -1,4 +1,4 @@
-#include "ui/objects_menu.h"
+#include "ui/menu_entries.h"
 
 #include <QMenu>
 
@@ -9,12 +9,7 @@ namespace quob {
 
 namespace {
 
-struct Entry {
-  int id;  // 0: separator
-  const char* text;
-};
-
-constexpr Entry kObjectEntries[] = {
+constexpr MenuEntryText kObjectEntries[] = {
     {kCmdDeleteObject, "Delete object"},
     {kCmdCopyObject, "Copy object"},
     {0, nullptr},
@@ -26,18 +21,23 @@ constexpr Entry kObjectEntries[] = {
 
 }  // namespace
 
-QMenu* FillObjectsMenu(QMenu& menu, const AddMenuEntry& addEntry) {
-  QMenu* create = menu.addMenu("Create object");
-  for (const ObjectTypeInfo& t : kObjectTypes) {
-    if (t.menuCommand != 0) addEntry(*create, t.menuCommand, QString::fromUtf8(t.menuText));
-  }
-  for (const Entry& e : kObjectEntries) {
+void AddMenuEntries(QMenu& menu, std::span<const MenuEntryText> entries,
+                    const AddMenuEntry& addEntry) {
+  for (const MenuEntryText& e : entries) {
     if (e.id == 0) {
       menu.addSeparator();
     } else {
       addEntry(menu, e.id, QString::fromUtf8(e.text));
     }
   }
+}
+
+QMenu* FillObjectsMenu(QMenu& menu, const AddMenuEntry& addEntry) {
+  QMenu* create = menu.addMenu("Create object");
+  for (const ObjectTypeInfo& t : kObjectTypes) {
+    if (t.menuCommand != 0) addEntry(*create, t.menuCommand, QString::fromUtf8(t.menuText));
+  }
+  AddMenuEntries(menu, kObjectEntries, addEntry);
   return create;
 }
 

@@ -94,8 +94,7 @@ enum CommandId : int32_t {
   // Help
   kCmdHelp = 32772,
 
-  // ---- The 3D view's popups (scope Window::kView3d): the camera menu's entries below, and the
-  // entries of the Objects menu under their main-menu ids.
+  // ---- The 3D view's camera popup (scope Window::kView3d).
   kCmdNextCamera = 32812,
   kCmdPreviousCamera = 32813,
   kCmdSlideToNextCamera = 32814,

@@ -63,7 +63,6 @@ void View3dWindow::KeyDown(const QKeyEvent& event) {
     }
     case kKeyDelete:
       DeleteObjectCommand(s);
-      RefreshDragAnchors(s);
       break;
     case '1':
     case '2':

@@ -3,10 +3,8 @@
 #include <QMenu>
 
 #include "app/command_ids.h"
-#include "menu/object_menu.h"
 #include "render/camera_operations.h"
 #include "render/dragging.h"
-#include "scene/object_tables.h"
 #include "ui/menu_entries.h"
 #include "ui/view3d_window.h"
 #include "ui/window_registry.h"
@@ -29,27 +27,13 @@ constexpr MenuEntryText kCameraEntries[] = {
     {kCmdZoomMin, "zoom: min (ctrl+4)"},
 };
 
-// Entries of the Objects popup that the 3D view passes on to the main window, which runs them as
-// from its own menu ("Set control object" and "Reset control object" reach the objects window's
-// buttons from there).
-constexpr int32_t kPassedToMainWindow[] = {kCmdCloneGroup, kCmdUngroup, kCmdSetControlObject,
-                                           kCmdResetControlObject};
-
-bool PassedToMainWindow(int32_t id) {
-  for (int32_t passed : kPassedToMainWindow) {
-    if (passed == id) return true;
-  }
-  return false;
-}
-
-// The entries of the 3D view's popups carry their command ids; each is enabled while its command
-// is bound where it goes.
-AddMenuEntry PopupEntries(const CommandScopes& commands) {
-  return [&commands](QMenu& menu, int id, const QString& text) {
+// The entries of a popup whose commands run in `scope`: each carries its command id and is
+// enabled while the command is bound there.
+AddMenuEntry PopupEntries(const CommandScopes& commands, Window scope) {
+  return [&commands, scope](QMenu& menu, int id, const QString& text) {
     QAction* action = menu.addAction(text);
     action->setData(id);
-    action->setEnabled(PassedToMainWindow(id) ? commands.IsBound(Window::kMain, id)
-                                              : commands.IsBound(Window::kView3d, id));
+    action->setEnabled(commands.IsBound(scope, id));
     return action;
   };
 }
@@ -70,7 +54,12 @@ void View3dWindow::OpenPopup(QPoint globalPos, Qt::KeyboardModifiers modifiers, 
     return;
   }
   int chosen = 0;
+  // The Objects popup's entries do here what they do from the menu bar: they run as the main
+  // window's commands ("Set control object" and "Reset control object" reach the objects
+  // window's buttons from there). The camera menu's are this window's own.
+  Window scope = Window::kView3d;
   if (shift) {
+    scope = Window::kMain;
     chosen = ExecObjectsPopup(globalPos);
   } else if (ctrl) {
     chosen = ExecCameraPopup(globalPos);
@@ -80,25 +69,24 @@ void View3dWindow::OpenPopup(QPoint globalPos, Qt::KeyboardModifiers modifiers, 
   }
   state_.view.cursorState = 0;
   ShowCursorForState();
-  // The chosen entry runs after the menu has closed, as the window's command.
-  if (chosen != 0) windows_.Command(Window::kView3d, chosen);
+  // The chosen entry runs after the menu has closed.
+  if (chosen != 0) windows_.Command(scope, chosen);
 }
 
 int View3dWindow::ExecObjectsPopup(QPoint globalPos) {
   QMenu menu(this);
-  FillObjectsMenu(menu, PopupEntries(windows_.commands()));
+  FillObjectsMenu(menu, PopupEntries(windows_.commands(), Window::kMain));
   return ExecMenu(menu, globalPos);
 }
 
 int View3dWindow::ExecCameraPopup(QPoint globalPos) {
   QMenu menu("camera", this);
-  AddMenuEntries(menu, kCameraEntries, PopupEntries(windows_.commands()));
+  AddMenuEntries(menu, kCameraEntries, PopupEntries(windows_.commands(), Window::kView3d));
   return ExecMenu(menu, globalPos);
 }
 
 void BindView3dCommands(WindowRegistry& windows) {
   ProjectState* s = &windows.state();
-  WindowRegistry* w = &windows;
   auto bind = [&](int32_t id, std::function<void()> handler) {
     windows.commands().Bind(Window::kView3d, id, std::move(handler));
   };
@@ -125,24 +113,6 @@ void BindView3dCommands(WindowRegistry& windows) {
       ApplyZoomPreset(*s, preset);
       ShowCameraStatus(*s);
     });
-  }
-
-  // The Objects popup.
-  auto objects = [&](int32_t id, std::function<void()> edit) {
-    bind(id, [s, edit = std::move(edit)] {
-      edit();
-      RefreshDragAnchors(*s);
-    });
-  };
-  objects(kCmdDeleteObject, [s] { DeleteObjectCommand(*s); });
-  objects(kCmdCopyObject, [s] { CopyObjectCommand(*s); });
-  for (const ObjectTypeInfo& t : kObjectTypes) {
-    if (t.menuCommand == 0) continue;
-    const int32_t id = t.menuCommand;
-    objects(id, [s, id] { CreateObjectCommand(*s, id); });
-  }
-  for (int32_t id : kPassedToMainWindow) {
-    bind(id, [w, id] { w->Command(Window::kMain, id); });
   }
 }
 

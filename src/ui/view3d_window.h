@@ -76,7 +76,7 @@ class View3dWindow : public QOpenGLWidget {
   void ToggleQuadView();
   // The popups (view3d_popups.cpp): Shift and Ctrl held delete the current entry, Shift opens
   // the Objects menu, Ctrl the camera menu, neither the modifiers window's menu; a chosen entry
-  // runs as a command of this window.
+  // runs once the menu has closed.
   void OpenPopup(QPoint globalPos, Qt::KeyboardModifiers modifiers, bool byMenuKey);
   int ExecObjectsPopup(QPoint globalPos);
   int ExecCameraPopup(QPoint globalPos);
@@ -106,9 +106,7 @@ class View3dWindow : public QOpenGLWidget {
   bool rightDoubleClick_ = false;  // from a right double click to the next right press
 };
 
-// Binds the 3D view's commands in its scope: the camera menu's, and the Objects menu's as its
-// Shift popup sends them (object creation, "Delete object" and "Copy object" act here; the group
-// and control-object entries go on to the main window as from its menu).
+// Binds the 3D view's commands in its scope: the camera menu's, which its keys send too.
 void BindView3dCommands(WindowRegistry& windows);
 
 }  // namespace quob

@@ -29,6 +29,7 @@
 #include "platform/desktop/file_type_registration.h"
 #include "platform/desktop/program_folder.h"
 #include "platform/png_image.h"
+#include "platform/worker_pool.h"
 #include "ui/editor_frontend.h"
 #include "ui/idle_frame.h"
 #include "ui/main_window.h"
@@ -131,8 +132,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quobrastine: no audio output: %s\n", SDL_GetError());
   }
 
-  // The program folder, the project with its start-up defaults and work buffers.
+  // The program folder, the project with its start-up defaults and work buffers, and the
+  // threads that share out long work (they outlive the project).
+  WorkerPool workers(WorkerPool::MachineThreads());
   std::unique_ptr<ProjectState> state = CreateProjectState(ProgramFolder::ForCurrentUser());
+  state->services.workers = &workers;
   EditorFrontend frontend;
   state->services.frontend = &frontend;
 

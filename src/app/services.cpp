@@ -9,6 +9,7 @@ SilentDialogs gSilentDialogs;
 Frontend gQuietFrontend;
 DeviceTextures gNoDeviceTextures;
 SteadyClock gSteadyClock;
+WorkerPool gNoWorkers(0);
 
 }  // namespace
 
@@ -16,6 +17,7 @@ Services::Services()
     : dialogs(&gSilentDialogs),
       frontend(&gQuietFrontend),
       deviceTextures(&gNoDeviceTextures),
-      clock(&gSteadyClock) {}
+      clock(&gSteadyClock),
+      workers(&gNoWorkers) {}
 
 }  // namespace quob

@@ -3,6 +3,7 @@
 #include "app/frontend.h"
 #include "platform/clock.h"
 #include "platform/desktop/dialogs.h"
+#include "platform/worker_pool.h"
 #include "texture/device_textures.h"
 
 namespace quob {
@@ -15,6 +16,9 @@ struct Services {
   Frontend* frontend;
   DeviceTextures* deviceTextures;
   const Clock* clock;
+  // The threads that share out long work (texture regeneration, the slowest commands). The
+  // stand-in has none: everything runs on the calling thread.
+  WorkerPool* workers;
 
   Services();
 };

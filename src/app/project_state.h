@@ -32,10 +32,11 @@ constexpr size_t kFileBufferBytes = 1000000;  // the largest file any reader acc
 constexpr size_t kCaptureBufferBytes = size_t{1024} * 1024 * 4;
 static_assert(kCaptureBufferBytes >= size_t{kBackBufferWidth} * kBackBufferHeight * 4);
 
-// The process-wide buffers, reserved once and never reallocated.
+// The process-wide buffers, reserved once and never reallocated. The texture blocks are written
+// a whole picture at a time, so they ask for huge pages.
 struct WorkBuffers {
-  ZeroedBuffer stageMemory{kStageMemoryBytes};
-  ZeroedBuffer auxTextureMemory{kAuxTextureMemoryBytes};
+  ZeroedBuffer stageMemory{kStageMemoryBytes, ZeroedBuffer::Pages::kHuge};
+  ZeroedBuffer auxTextureMemory{kAuxTextureMemoryBytes, ZeroedBuffer::Pages::kHuge};
   ZeroedBuffer captureBuffer{kCaptureBufferBytes};
   ZeroedBuffer fileBuffer{kFileBufferBytes + 1};  // + the terminating NUL of a text
 };

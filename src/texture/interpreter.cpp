@@ -69,6 +69,7 @@ void Replay(ProjectState& state, ReplayMode mode, bool clearFirst) {
   if (clearFirst) {
     ClearStage(state, 1);
     ClearStage(state, 0);
+  MapStages(state, m + 1);
   }
   if (mode == ReplayMode::kEditorRefresh) fe.TextureHistoryCleared();
   for (int i = 1; i <= m - 1 && i < kProgramRecords; ++i) {

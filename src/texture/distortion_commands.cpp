@@ -113,6 +113,8 @@ void RegisterDistortionCommands(CommandRoutines& r) {
   r.byRow[kRowSinDistort] = SinDistort;
   r.byRow[kRowTwirl] = Twirl;
   r.byRow[kRowLenz] = Lenz;
+  // Twirl and Lenz start from a copy of previous; SinDistort keeps out's alpha.
+  for (int row : {kRowTwirl, kRowLenz}) r.overwritesOut[row] = true;
 }
 
 }  // namespace quob

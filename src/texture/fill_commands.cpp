@@ -135,6 +135,7 @@ void RegisterFillCommands(CommandRoutines& r) {
   r.byRow[kRowSolidFill] = SolidFill;
   r.byRow[kRowAddNoise] = AddNoise;
   r.byRow[kRowAddStars] = AddStars;
+  for (int row : {kRowSolidFill, kRowAddNoise, kRowAddStars}) r.overwritesOut[row] = true;
 }
 
 }  // namespace quob

@@ -610,6 +610,9 @@ void RegisterGeneratorCommands(CommandRoutines& r) {
   r.byRow[kRowClouds] = Clouds;
   r.byRow[kRowLGradient] = LGradient;
   r.byRow[kRowRenderScene] = RenderScene;
+  // These two write previous's alpha and zero colour bytes everywhere before drawing; the
+  // others keep out's alpha.
+  for (int row : {kRowList, kRowClouds}) r.overwritesOut[row] = true;
 }
 
 }  // namespace quob

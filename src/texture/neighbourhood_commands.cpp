@@ -190,6 +190,9 @@ void RegisterNeighbourhoodCommands(CommandRoutines& r) {
   r.byRow[kRowErode] = Erode;
   r.byRow[kRowEdge] = Edge;
   r.byRow[kRowEmboss] = Emboss;
+  // Every byte of out comes from previous's samples (alpha from its centre).
+  for (int row : {kRowSharpen, kRowMedian, kRowDilate, kRowErode, kRowEdge, kRowEmboss})
+    r.overwritesOut[row] = true;
 }
 
 }  // namespace quob

@@ -163,6 +163,8 @@ void RegisterRemapCommands(CommandRoutines& r) {
   r.byRow[kRowRoll] = Roll;
   r.byRow[kRowTiling] = Tiling;
   r.byRow[kRowMozaic] = Mozaic;
+  // These start from a copy of previous; RotorZoom keeps out's alpha.
+  for (int row : {kRowRoll, kRowTiling, kRowMozaic}) r.overwritesOut[row] = true;
 }
 
 }  // namespace quob

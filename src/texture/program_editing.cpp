@@ -33,6 +33,15 @@ bool HasRoomForStep(const ProjectState& state) {
 
 }  // namespace
 
+void MakeSlotRecordUsable(TextureSlot& s) {
+  // A slot that never received defaults (or was damaged) is treated as an empty 32 x 32 program.
+  if (!IsTextureSize(s.storedSize) || s.stageCount < 1 ||
+      s.stageCount - 1 > MaxProgramSteps(s.storedSize)) {
+    s.storedSize = IsTextureSize(s.storedSize) ? s.storedSize : 32;
+    s.stageCount = 1;
+  }
+}
+
 void SelectTextureSlot(ProjectState& state, int slot) {
   if (slot < 0 || slot >= kTextureSlotCount) return;
   TextureStore& t = state.textures;
@@ -41,12 +50,7 @@ void SelectTextureSlot(ProjectState& state, int slot) {
   old.stageCount = t.currentStage;
   t.currentTexture = slot;
   TextureSlot& s = t.slots[slot];
-  // A slot that never received defaults (or was damaged) is treated as an empty 32 x 32 program.
-  if (!IsTextureSize(s.storedSize) || s.stageCount < 1 ||
-      s.stageCount - 1 > MaxProgramSteps(s.storedSize)) {
-    s.storedSize = IsTextureSize(s.storedSize) ? s.storedSize : 32;
-    s.stageCount = 1;
-  }
+  MakeSlotRecordUsable(s);
   t.textureSize = s.storedSize;
   t.currentStage = s.stageCount;
 }

@@ -25,6 +25,7 @@ class EditorFrontend final : public Frontend {
   void Attach(MainWindow* main, View3dWindow* view3d, TextureViewWindow* textureView);
 
   void Redraw() override;
+  void RedrawIfShown() override { Redraw(); }
   void Refresh(Window window) override;
   void SetWindowTitle(Window window, std::string_view title) override;
   void ShowTextureView() override;

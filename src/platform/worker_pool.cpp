@@ -3,36 +3,31 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <atomic>
-#include <memory>
 
 namespace quob {
 
-namespace {
-
-// One loop of ParallelFor, shared by the threads that work on it. Helpers that start after the
-// loop has ended find no index left and never touch the body; the share itself lives until the
-// last of them has looked.
-struct LoopShare {
+// One loop of ParallelFor, shared by the threads that work on it: the caller, and pool threads
+// that are free while indices remain. A thread that looks at the loop after its last index has
+// been taken does nothing with the body.
+struct WorkerPool::LoopShare {
   std::atomic<int> next{0};
   int count = 0;
   const std::function<void(int)>* body = nullptr;
   std::mutex mutex;
   std::condition_variable finished;
   int done = 0;
-};
 
-void WorkOn(LoopShare& share) {
-  for (;;) {
-    const int i = share.next.fetch_add(1, std::memory_order_relaxed);
-    if (i >= share.count) return;
-    (*share.body)(i);
-    std::lock_guard<std::mutex> lock(share.mutex);
-    if (++share.done == share.count) share.finished.notify_all();
+  bool HasIndicesLeft() const { return next.load(std::memory_order_relaxed) < count; }
+  void WorkOn() {
+    for (;;) {
+      const int i = next.fetch_add(1, std::memory_order_relaxed);
+      if (i >= count) return;
+      (*body)(i);
+      std::lock_guard<std::mutex> lock(mutex);
+      if (++done == count) finished.notify_all();
+    }
   }
-}
-
-}  // namespace
+};
 
 int WorkerPool::MachineThreads() {
   int processors = int(std::thread::hardware_concurrency());
@@ -63,18 +58,36 @@ void WorkerPool::StartThreads() {
   for (int i = 0; i < threadCount_; ++i) threads_.emplace_back(&WorkerPool::Serve, this);
 }
 
+std::shared_ptr<WorkerPool::LoopShare> WorkerPool::OpenLoop() const {
+  for (const std::shared_ptr<LoopShare>& loop : loops_) {
+    if (loop->HasIndicesLeft()) return loop;
+  }
+  return nullptr;
+}
+
 void WorkerPool::Serve() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+    // A free thread helps with the loops first: someone is waiting for each of them.
+    std::shared_ptr<LoopShare> loop;
+    wake_.wait(lock, [&] {
+      loop = OpenLoop();
+      return loop || stopping_ || !tasks_.empty();
+    });
+    if (loop) {
+      lock.unlock();
+      loop->WorkOn();
+      loop.reset();
+      lock.lock();
+      continue;
+    }
     if (tasks_.empty()) return;  // stopping, and every task has run
     std::function<void()> task = std::move(tasks_.front());
     tasks_.pop_front();
-    ++busy_;
     lock.unlock();
     task();
+    task = nullptr;
     lock.lock();
-    --busy_;
   }
 }
 
@@ -100,17 +113,18 @@ void WorkerPool::ParallelFor(int count, const std::function<void(int)>& body) {
   auto share = std::make_shared<LoopShare>();
   share->count = count;
   share->body = &body;
-  int helpers = 0;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     StartThreads();
-    // Only threads that are free now can help: a busy one would take its helper up after the
-    // loop has ended.
-    helpers = std::clamp(threadCount_ - busy_ - int(tasks_.size()), 0, count - 1);
-    for (int h = 0; h < helpers; ++h) tasks_.emplace_back([share] { WorkOn(*share); });
+    loops_.push_back(share);
   }
-  for (int h = 0; h < helpers; ++h) wake_.notify_one();
-  WorkOn(*share);
+  // Every free thread joins in; one that is busy joins when it is done, if indices are left.
+  wake_.notify_all();
+  share->WorkOn();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    loops_.erase(std::find(loops_.begin(), loops_.end(), share));
+  }
   std::unique_lock<std::mutex> lock(share->mutex);
   share->finished.wait(lock, [&] { return share->done == share->count; });
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -28,9 +30,10 @@ class WorkerPool {
   // Threads that can work on one loop at a time: the pool's and the caller's.
   int Concurrency() const { return threadCount_ + 1; }
 
-  // Runs body(0) .. body(count - 1), each once, on the calling thread and on the pool's idle
-  // threads, and returns when all have finished. May be called from inside a task or a body
-  // (the caller always works on its own loop, so nested loops cannot wait on each other).
+  // Runs body(0) .. body(count - 1), each once, on the calling thread and on the pool's threads
+  // that are free (now, or before the indices run out), and returns when all have finished.
+  // May be called from inside a task or a body: the caller always works on its own loop, so
+  // nested loops cannot wait on each other.
   void ParallelFor(int count, const std::function<void(int)>& body);
 
   // Runs `task` on a pool thread, after the tasks posted before it; with zero threads it runs
@@ -38,15 +41,17 @@ class WorkerPool {
   void Post(std::function<void()> task);
 
  private:
+  struct LoopShare;
   void StartThreads();  // with mutex_ held
   void Serve();
+  std::shared_ptr<LoopShare> OpenLoop() const;  // with mutex_ held
 
   const int threadCount_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::function<void()>> tasks_;
+  std::vector<std::shared_ptr<LoopShare>> loops_;  // loops running now
   std::vector<std::thread> threads_;
-  int busy_ = 0;  // threads running a task
   bool stopping_ = false;
 };
 

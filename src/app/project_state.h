@@ -62,6 +62,11 @@ struct ProjectState {
   WorkBuffers buffers;
   ProgramFolder programFolder;
   Services services;
+
+  // The tables are tens of megabytes: a state lives in huge pages of its own, which take a few
+  // page faults to map instead of thousands (a regeneration makes a state per worker).
+  static void* operator new(size_t bytes);
+  static void operator delete(void* p);
 };
 
 // A fresh state with the start-up defaults of every store (no files are read).

@@ -15,6 +15,34 @@ constexpr size_t kHugePage = size_t{2} << 20;
 
 }  // namespace
 
+namespace {
+
+// What AllocateInHugePages keeps just in front of the object.
+struct HugeAllocation {
+  void* mapping;
+  size_t bytes;
+};
+constexpr size_t kHeaderRoom = 4096;  // a page in front of the object holds the header
+
+}  // namespace
+
+void* AllocateInHugePages(size_t bytes) {
+  const size_t length = bytes + kHeaderRoom + kHugePage;
+  void* p = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) throw std::bad_alloc();
+  const uintptr_t object =
+      (reinterpret_cast<uintptr_t>(p) + kHeaderRoom + kHugePage - 1) & ~uintptr_t(kHugePage - 1);
+  madvise(reinterpret_cast<void*>(object), bytes, MADV_HUGEPAGE);
+  new (reinterpret_cast<HugeAllocation*>(object) - 1) HugeAllocation{p, length};
+  return reinterpret_cast<void*>(object);
+}
+
+void FreeHugePages(void* p) {
+  if (!p) return;
+  const HugeAllocation a = *(static_cast<HugeAllocation*>(p) - 1);
+  munmap(a.mapping, a.bytes);
+}
+
 ZeroedBuffer::ZeroedBuffer(size_t bytes, Pages pages) : size_(bytes) {
   if (bytes == 0) return;
   // Huge pages back only whole, aligned 2 MiB ranges: such a block starts on a boundary.

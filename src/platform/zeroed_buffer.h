@@ -47,6 +47,11 @@ class ZeroedBuffer {
   void MapPages(size_t from, size_t to, WorkerPool& workers);
 };
 
+// Memory for one large object, zeroed, starting on a huge-page boundary and asking for huge
+// pages; throws std::bad_alloc when none can be had. FreeHugePages takes it back.
+void* AllocateInHugePages(size_t bytes);
+void FreeHugePages(void* p);
+
 // The same for an array of trivially copyable records.
 template <typename T>
 class ZeroedArray {

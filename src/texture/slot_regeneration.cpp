@@ -86,8 +86,8 @@ struct Run {
   };
   std::vector<int> slots;  // by position
   std::vector<Kind> kind;
-  std::vector<int> shared;  // the positions of kind kShared, in order
-  int window = 0;           // positions beyond the next upload that may be worked on
+  std::vector<int> shared;    // the positions of kind kShared, in order
+  std::vector<size_t> bytes;  // picture bytes by position
 
   // What the workers' states start from; none of it changes during the run.
   TextureStore textures;
@@ -100,14 +100,22 @@ struct Run {
   std::condition_variable changed;  // a picture is ready, an upload was made
   size_t nextShared = 0;            // index into `shared` of the next position to take
   int uploaded = 0;                 // positions uploaded
+  size_t heldBytes = 0;             // pictures of shared positions taken and not yet uploaded
   std::vector<Picture> ready;       // by position, filled when ready[p].size > 0
   std::vector<Picture> spare;
 
-  // Under the mutex: the next shared position that may be taken now, or -1.
+  // Under the mutex: the next shared position that may be taken now, or -1. The pictures
+  // waiting for their upload are bounded, as slow slots hold up the uploads behind them; the
+  // position everyone waits for may always be taken.
   int TakeShared() {
-    if (nextShared >= shared.size() || shared[nextShared] >= uploaded + window) return -1;
-    return shared[nextShared++];
+    if (nextShared >= shared.size()) return -1;
+    const int p = shared[nextShared];
+    if (p != uploaded && heldBytes + bytes[size_t(p)] > kHeldBytes) return -1;
+    heldBytes += bytes[size_t(p)];
+    ++nextShared;
+    return p;
   }
+  static constexpr size_t kHeldBytes = size_t{256} << 20;
   Picture SparePicture() {
     if (spare.empty()) return {};
     Picture p = std::move(spare.back());
@@ -161,13 +169,14 @@ void RegenerateSideBySide(ProjectState& state, const std::vector<int>& slots,
   run->slots = slots;
   const int n = int(slots.size());
   run->kind.assign(size_t(n), Run::Kind::kShared);
+  run->bytes.resize(size_t(n));
   for (int p = 0; p < n; ++p) {
+    run->bytes[size_t(p)] = PictureBytes(t.slots[size_t(slots[size_t(p)])].storedSize);
     const bool inPlace = p == n - 1 || DrawsScene(t.slots[size_t(slots[size_t(p)])]);
     if (inPlace) run->kind[size_t(p)] = Run::Kind::kInPlace;
     if (!inPlace) run->shared.push_back(p);
   }
   WorkerPool& workers = *state.services.workers;
-  run->window = 2 * workers.Concurrency();
   run->textures = t;
   run->font = state.font;
   run->folder = state.programFolder;
@@ -211,6 +220,7 @@ void RegenerateSideBySide(ProjectState& state, const std::vector<int>& slots,
       finish(slot, picture.bytes.get(), picture.size, picture.controls);
       lock.lock();
       run->spare.push_back(std::move(picture));
+      run->heldBytes -= run->bytes[size_t(p)];
     } else if (run->kind[size_t(p)] == Run::Kind::kInPlace) {
       lock.unlock();
       t.sliders = controls;
@@ -224,6 +234,7 @@ void RegenerateSideBySide(ProjectState& state, const std::vector<int>& slots,
       if (q == p) {
         finish(other, StagePointer(state, t.viewStage), t.textureSize, t.sliders);
         lock.lock();
+        run->heldBytes -= run->bytes[size_t(p)];
       } else {
         Picture picture;
         lock.lock();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <array>
 #include <memory>
 
@@ -21,6 +23,15 @@ inline WorkerPool& PoolWithConcurrency(int concurrency) {
   std::unique_ptr<WorkerPool>& pool = pools[size_t(concurrency)];
   if (!pool) pool = std::make_unique<WorkerPool>(concurrency - 1);
   return *pool;
+}
+
+// The arguments of a command benchmark on 1 .. 16 threads: size 1024 and the thread count
+// (read with PoolWithConcurrency(range(1))), timed by the clock since the work is shared out.
+inline void AtSize1024OnThreads(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"size", "threads"})
+      ->ArgsProduct({{1024}, {1, 2, 4, 8, 16}})
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
 }
 
 }  // namespace quob::bench

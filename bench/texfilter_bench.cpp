@@ -144,11 +144,7 @@ BENCHMARK(BM_RadialBlur)->ArgsProduct({{256, 1024}, {1, 8}})->Unit(benchmark::kM
   void BM_##name##Bands(benchmark::State& st) {                                           \
     RunCommand(st, row, {__VA_ARGS__}, 1, &bench::PoolWithConcurrency(int(st.range(1)))); \
   }                                                                                       \
-  BENCHMARK(BM_##name##Bands)                                                             \
-      ->ArgNames({"size", "threads"})                                                     \
-      ->ArgsProduct({{1024}, {1, 2, 4, 8, 16}})                                           \
-      ->Unit(benchmark::kMillisecond)                                                     \
-      ->UseRealTime()
+  BENCHMARK(BM_##name##Bands)->Apply(bench::AtSize1024OnThreads)
 
 QUOB_BANDS_BENCH(Twirl, kRowTwirl, 128, 128, 128, 192, 255);
 QUOB_BANDS_BENCH(Tiling, kRowTiling, 0, 0, 0, 0);

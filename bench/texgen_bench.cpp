@@ -110,11 +110,7 @@ TEXGEN_BENCH(LoadTGA, kRowLoadTGA);
   void BM_##name##Bands(benchmark::State& st) {                                        \
     RunCommand(st, row, {__VA_ARGS__}, &bench::PoolWithConcurrency(int(st.range(1)))); \
   }                                                                                    \
-  BENCHMARK(BM_##name##Bands)                                                          \
-      ->ArgNames({"size", "threads"})                                                  \
-      ->ArgsProduct({{1024}, {1, 2, 4, 8, 16}})                                        \
-      ->Unit(benchmark::kMillisecond)                                                  \
-      ->UseRealTime()
+  BENCHMARK(BM_##name##Bands)->Apply(bench::AtSize1024OnThreads)
 
 TEXGEN_BANDS_BENCH(Mandelbrot, kRowMandelbrot, 164, 22, 164, 13);
 TEXGEN_BANDS_BENCH(Julia, kRowJulia, 183, 231);

@@ -42,12 +42,17 @@ void MakeSlotRecordUsable(TextureSlot& s) {
   }
 }
 
+void CommitWorkingValues(ProjectState& state) {
+  TextureStore& t = state.textures;
+  TextureSlot& current = t.slots[t.currentTexture];
+  current.storedSize = t.textureSize;
+  current.stageCount = t.currentStage;
+}
+
 void SelectTextureSlot(ProjectState& state, int slot) {
   if (slot < 0 || slot >= kTextureSlotCount) return;
   TextureStore& t = state.textures;
-  TextureSlot& old = t.slots[t.currentTexture];
-  old.storedSize = t.textureSize;
-  old.stageCount = t.currentStage;
+  CommitWorkingValues(state);
   t.currentTexture = slot;
   TextureSlot& s = t.slots[slot];
   MakeSlotRecordUsable(s);

@@ -18,6 +18,10 @@ enum class EditStatus {
 // writer walks slots this way).
 void SelectTextureSlot(ProjectState& state, int slot);
 
+// The first half of SelectTextureSlot: the working size and stage count of the current slot
+// into its record.
+void CommitWorkingValues(ProjectState& state);
+
 // A record whose size or stage count cannot be worked with (never given defaults, or damaged)
 // becomes an empty program of its size, or of 32 x 32.
 void MakeSlotRecordUsable(TextureSlot& slot);

@@ -199,9 +199,8 @@ void RegenerateSideBySide(ProjectState& state, const std::vector<int>& slots,
 
   // This thread uploads in slot order, runs the in-place slots and, while it waits, computes
   // shared slots in the project's own state (the last slot, computed last, puts its stages
-  // back).
-  // The parameter controls as they would be after the slots uploaded so far had run here one
-  // after the other; the last slot runs on top of them.
+  // back). `controls` are the parameter controls as the slots uploaded so far would have left
+  // them running here one after the other; the in-place slots run on top of them.
   std::array<int32_t, 7> controls = t.sliders;
   auto finish = [&](int slot, const uint8_t* picture, int size,
                     const std::array<int32_t, 7>& after) {
@@ -264,7 +263,7 @@ void RegenerateSlots(ProjectState& state, const std::vector<int>& slots,
   // working values of the current slot go back into its record, unusable records are repaired.
   // The programs can then be read from the records.
   TextureStore& t = state.textures;
-  SelectTextureSlot(state, t.currentTexture);
+  CommitWorkingValues(state);
   for (int s : slots) MakeSlotRecordUsable(t.slots[size_t(s)]);
   const bool sideBySide = state.services.workers->Concurrency() > 1 && slots.size() > 1 &&
                           std::none_of(slots.begin(), slots.end(), [&](int s) {

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -68,11 +69,18 @@ uint64_t OneThreadDigest() {
   return digest;
 }
 
+// The timed runs follow a first one, whose time (with the first use of every worker's memory:
+// its state and its stages) is the counter "first run ms".
 void BM_RegeneratePack64x512(benchmark::State& st) {
   const uint64_t want = OneThreadDigest();
   auto s = CreateProjectState();
   s->services.workers = &bench::PoolWithConcurrency(int(st.range(0)));
   const std::vector<int> slots = FillPack(*s);
+  const auto start = std::chrono::steady_clock::now();
+  if (Regenerate(*s, slots) != want)
+    st.SkipWithError("the pictures differ from those of one thread");
+  st.counters["first run ms"] =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   for (auto _ : st) {
     if (Regenerate(*s, slots) != want) {
       st.SkipWithError("the pictures differ from those of one thread");

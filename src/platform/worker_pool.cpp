@@ -1,6 +1,7 @@
 #include "platform/worker_pool.h"
 
 #include <sched.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -39,6 +40,11 @@ int WorkerPool::MachineThreads() {
     if (allowed > 0) processors = processors > 0 ? std::min(processors, allowed) : allowed;
   }
   return std::max(processors, 1) - 1;
+}
+
+size_t WorkerPool::MachineMemoryBytes() {
+  const long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGESIZE);
+  return pages > 0 && page > 0 ? size_t(pages) * size_t(page) : size_t{1} << 30;
 }
 
 WorkerPool::WorkerPool(int threads) : threadCount_(std::max(threads, 0)) {}

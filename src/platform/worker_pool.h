@@ -20,6 +20,8 @@ class WorkerPool {
   // The threads that keep every processor this process may use busy, the calling thread
   // included: one fewer than the processors (0 on a one-core machine).
   static int MachineThreads();
+  // The machine's memory in bytes, for work that makes memory of its own per thread.
+  static size_t MachineMemoryBytes();
 
   explicit WorkerPool(int threads);
   ~WorkerPool();

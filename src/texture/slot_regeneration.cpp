@@ -186,15 +186,21 @@ void RegenerateSideBySide(ProjectState& state, const std::vector<int>& slots,
 
   // A worker's own state costs a few milliseconds to make (tens of megabytes of tables), so a
   // worker joins in for every few million pixel steps of shared work (commands take 0.1 to
-  // 3 ns per pixel, the slowest share out their rows on the idle threads themselves).
+  // 3 ns per pixel, the slowest share out their rows on the idle threads themselves). The
+  // workers' states and stages together stay within a quarter of the machine's memory.
   constexpr int64_t kPixelStepsPerWorker = int64_t{4} << 20;
   int64_t pixelSteps = 0;
+  size_t largestStages = 0;
   for (int p : run->shared) {
     const TextureSlot& slot = t.slots[size_t(slots[size_t(p)])];
     pixelSteps += int64_t(slot.stageCount - 1) * slot.storedSize * slot.storedSize;
+    largestStages =
+        std::max(largestStages, size_t(slot.stageCount + 1) * PictureBytes(slot.storedSize));
   }
-  const int helpers = int(std::min<int64_t>(
-      {workers.threads(), int64_t(run->shared.size()), pixelSteps / kPixelStepsPerWorker}));
+  const int64_t byMemory =
+      int64_t(WorkerPool::MachineMemoryBytes() / 4 / (sizeof(ProjectState) + largestStages));
+  const int helpers = int(std::min<int64_t>({workers.threads(), int64_t(run->shared.size()),
+                                             pixelSteps / kPixelStepsPerWorker, byMemory}));
   for (int h = 0; h < helpers; ++h) workers.Post([run] { Work(run); });
 
   // This thread uploads in slot order, runs the in-place slots and, while it waits, computes

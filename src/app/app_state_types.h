@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <string>
 
 namespace quob {
 
@@ -33,6 +35,12 @@ struct WindowLayout {
   int32_t schemeIndex = 0;
   int32_t focusOwner = 255;
   int32_t textureMaterialAutofocus = 0;
+};
+
+// The folder each kind of file (a file dialog's pattern, such as "*.ptx") was last opened from or
+// saved to in this session; the file dialogs open there, or else in the pack's folder.
+struct DialogFolders {
+  std::map<std::string, std::filesystem::path> lastUsed;
 };
 
 struct UndoState {

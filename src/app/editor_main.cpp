@@ -1,24 +1,31 @@
 // quobrastine, the editor: start-up, the event loop with its idle frame, shutdown.
 //
 //   quobrastine [--grab-view3d FILE.png] [PACK.psc]
+//   quobrastine --help | --version
 //
 // PACK.psc is opened at start-up (a file manager passes it this way). --grab-view3d draws a few
 // frames, writes what the 3D view shows to FILE.png and quits: the check that the editor really
-// draws on a given display.
+// draws on a given display. Closing the main window, SIGINT and SIGTERM end the program in order:
+// the windows close, the device is released, the exit code is 0.
 
 #include <SDL.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QMenuBar>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/command_ids.h"
@@ -26,15 +33,20 @@
 #include "app/pack_commands.h"
 #include "app/project_state.h"
 #include "app/undo_snapshots.h"
+#include "pack/pack_writer.h"
+#include "platform/audio/sdl_audio_output.h"
 #include "platform/desktop/file_type_registration.h"
 #include "platform/desktop/program_folder.h"
 #include "platform/png_image.h"
 #include "platform/worker_pool.h"
+#include "timeline/music_playback.h"
 #include "ui/editor_frontend.h"
 #include "ui/idle_frame.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
+#include "ui/quit_signals.h"
 #include "ui/texture_view_window.h"
+#include "ui/unsaved_mark.h"
 #include "ui/view3d_window.h"
 #include "ui/windows.h"
 
@@ -57,6 +69,36 @@ std::string PathArgument(const QString& arg) {
   return (ec ? p : absolute).string();
 }
 
+constexpr const char* kUsage =
+    "usage: quobrastine [--grab-view3d FILE.png] [PACK.psc]\n"
+    "       quobrastine --help | --version\n";
+
+// --help and --version need no display, so they are answered before Qt starts; true when one
+// was given (and answered).
+bool AnswerHelpOrVersion(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (a == "--help" || a == "-h") {
+      std::printf(
+          "quobrastine %s: the editor of Quobrastine\n\n%s\n"
+          "  PACK.psc             the pack to open at start-up\n"
+          "  --grab-view3d FILE   draw a few frames, write what the 3D view shows to FILE (a PNG)\n"
+          "                       and quit\n"
+          "  --help               print this help and exit\n"
+          "  --version            print the version and exit\n\n"
+          "Closing the main window ends the program (unsaved changes are asked about first);\n"
+          "SIGINT and SIGTERM end it the same way, without asking.\n",
+          QUOB_VERSION, kUsage);
+      return true;
+    }
+    if (a == "--version") {
+      std::printf("quobrastine %s\n", QUOB_VERSION);
+      return true;
+    }
+  }
+  return false;
+}
+
 Options ParseOptions(const QStringList& args) {
   Options o;
   for (qsizetype i = 1; i < args.size(); ++i) {
@@ -64,7 +106,7 @@ Options ParseOptions(const QStringList& args) {
     if (a == "--grab-view3d" && i + 1 < args.size()) {
       o.grabPath = PathArgument(args[++i]);
     } else if (a.startsWith("--") || !o.packPath.empty()) {
-      std::fprintf(stderr, "usage: quobrastine [--grab-view3d FILE.png] [PACK.psc]\n");
+      std::fprintf(stderr, "%s", kUsage);
       o.ok = false;
     } else {
       o.packPath = PathArgument(a);
@@ -102,11 +144,28 @@ void GrabView3dAfterFrames(View3dWindow* view, std::string path, int frames) {
 }
 
 // The texture view and the 3D view start at the top left of the main window's client area, side
-// by side, so that they leave its menu bar free until a layout scheme places them.
+// by side, so that they leave its menu bar free until a layout scheme places them. The window
+// manager frames, places and maximises the main window a little after it is shown; the views are
+// placed once its menu bar has stayed where it is for a moment (two seconds at most).
 void PlaceBelowMenuBar(const EditorWindows& windows) {
-  QApplication::processEvents();  // the main window's final geometry
   const QMenuBar* bar = windows.main->menuBar();
-  const QPoint origin = bar->mapToGlobal(QPoint(0, bar->height()));
+  const auto menuBottom = [bar] { return bar->mapToGlobal(QPoint(0, bar->height())); };
+  QElapsedTimer clock;
+  clock.start();
+  QPoint origin = menuBottom();
+  qint64 since = 0;
+  while (clock.elapsed() < 2000) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+    const QPoint now = menuBottom();
+    const QWindow* window = windows.main->windowHandle();
+    if (now != origin || !window || !window->isExposed()) {
+      origin = now;
+      since = clock.elapsed();
+    } else if (clock.elapsed() - since >= 150) {
+      break;
+    }
+    QThread::msleep(10);
+  }
   windows.textureView->move(origin);
   windows.view3d->move(origin + QPoint(265, 0));
 }
@@ -114,6 +173,7 @@ void PlaceBelowMenuBar(const EditorWindows& windows) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (AnswerHelpOrVersion(argc, argv)) return 0;
   // On X11 the 3D view's context comes from EGL unless the user chose otherwise: with GLX on a
   // software-rendered X server (Xvfb, VNC) the window's pixels never reach the screen.
   if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) {
@@ -127,16 +187,19 @@ int main(int argc, char** argv) {
   const Options options = ParseOptions(QApplication::arguments());
   if (!options.ok) return 2;
 
-  // The audio output, for the music and the sample preview.
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::fprintf(stderr, "quobrastine: no audio output: %s\n", SDL_GetError());
-  }
+  // The audio output, for the music and the sample preview. Without a sound device the editor
+  // works on in silence.
+  std::string audioError;
+  std::unique_ptr<SdlAudioOutput> audio = SdlAudioOutput::Open(&audioError);
+  if (!audio) std::fprintf(stderr, "quobrastine: no audio output: %s\n", audioError.c_str());
 
   // The program folder, the project with its start-up defaults and work buffers, and the
   // threads that share out long work (they outlive the project).
   WorkerPool workers(WorkerPool::MachineThreads());
   std::unique_ptr<ProjectState> state = CreateProjectState(ProgramFolder::ForCurrentUser());
   state->services.workers = &workers;
+  AudioOutput* const silentAudio = state->services.audio;
+  if (audio) state->services.audio = audio.get();
   EditorFrontend frontend;
   state->services.frontend = &frontend;
 
@@ -146,8 +209,20 @@ int main(int argc, char** argv) {
   QtDialogs dialogs(windows.main);
   state->services.dialogs = &dialogs;
   frontend.Attach(windows.main, windows.view3d, windows.textureView);
+  windows.main->SetBusyCheck([&frontend] { return frontend.Busy(); });
   ActivationTracker activation(*state);
   app.installEventFilter(&activation);
+  // SIGINT and SIGTERM close the main window as its close box does, without the question about
+  // unsaved changes that nobody would answer; from here on, also during start-up.
+  MainWindow* main = windows.main;
+  const QuitSignals signals([main, &state](int signal) {
+    if (PackDiffersFromSaved(*state)) {
+      std::fprintf(stderr, "quobrastine: %s: quitting; the unsaved changes are lost\n",
+                   signal == SIGINT ? "SIGINT" : "SIGTERM");
+    }
+    main->QuitWithoutQuestion();
+  });
+  if (!signals.installed()) std::fprintf(stderr, "quobrastine: SIGINT and SIGTERM not handled\n");
 
   if (const QScreen* screen = QApplication::primaryScreen()) {
     windows.main->setGeometry(screen->availableGeometry());
@@ -162,6 +237,7 @@ int main(int argc, char** argv) {
     quitAtOnce = true;
   }
 
+  if (!audio) windows.main->ShowStatus("No audio output (" + audioError + "): nothing plays.");
   // The default font of the text command. Without it the editor still works (the text command
   // draws nothing), so the problem is shown in the status bar instead of stopping start-up.
   if (const FileResult font = LoadFontBitmap(*state, "micra.wbmp"); !font.ok) {
@@ -193,7 +269,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quobrastine: %s\n", e.c_str());
   }
 
-  // The pack named on the command line becomes recent entry 1 and is opened from there.
+  // The pack named on the command line is opened by name and becomes recent entry 1.
   if (!options.packPath.empty()) {
     OpenPackAtStartup(*state, windows.main->effectLoader(), options.packPath);
   }
@@ -203,18 +279,26 @@ int main(int argc, char** argv) {
   windows.view3d->setFocus();
 
   int code = 0;
-  if (!quitAtOnce) {
+  // Closed during start-up: the event loop is not entered at all.
+  if (!quitAtOnce && !windows.main->quitRequested()) {
     const QScreen* screen = windows.view3d->screen();
     IdleFrame idle(*state, frontend, screen ? screen->refreshRate() : 60);
+    UnsavedMark unsaved(*state, frontend, *windows.main);
     idle.Start();
+    unsaved.Tick();
+    unsaved.Start();
     if (!options.grabPath.empty()) GrabView3dAfterFrames(windows.view3d, options.grabPath, 5);
     code = QApplication::exec();
+    unsaved.Stop();
     idle.Stop();
   } else if (!options.grabPath.empty()) {
     code = 1;
   }
 
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // The music stops before the output closes; the output goes before SDL itself.
+  StopMusic(*state);
+  state->services.audio = silentAudio;
+  audio.reset();
   SDL_Quit();
   // The windows go with the main window; the 3D view releases the device last.
   mainOwner.reset();

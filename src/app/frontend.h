@@ -47,6 +47,12 @@ class Frontend {
   // A replay has loaded step `step` (command row `row`) into the parameter controls.
   virtual void TextureStepLoaded(int step, int row) {}
 
+  // One line in the main window's status bar (a problem that needs no answer, what a pick
+  // selected).
+  virtual void ShowStatus(std::string_view text) {}
+  // The playing timeline moved on: another old-style row plays, or a new-style entry fired.
+  virtual void TimelineMoved() {}
+
   // Progress of long work, `done` of `total` items.
   virtual void Progress(std::string_view what, int done, int total) {}
 };

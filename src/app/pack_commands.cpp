@@ -1,7 +1,5 @@
 #include "app/pack_commands.h"
 
-#include <algorithm>
-
 #include "app/file_dialogs.h"
 #include "pack/header_export.h"
 #include "pack/merge.h"
@@ -30,7 +28,7 @@ bool LoadPack(ProjectState& state, EffectLoader& effects, bool withTextures) {
     path = pack.packPath;
     slot = pack.chosenRecentSlot;
   } else {
-    std::optional<std::filesystem::path> chosen = state.services.dialogs->OpenFile(PackFilter());
+    std::optional<std::filesystem::path> chosen = AskOpenFile(state, PackFilter());
     if (!chosen) return false;
     path = *chosen;
   }
@@ -44,19 +42,43 @@ bool LoadPack(ProjectState& state, EffectLoader& effects, bool withTextures) {
   return true;
 }
 
+// What the question before losing changes calls the pack.
+std::string PackName(const PackState& pack) {
+  if (!pack.packHasName) return "the new pack";
+  return std::filesystem::path(pack.packPath).filename().string();
+}
+
 }  // namespace
 
+bool SettleUnsavedChanges(ProjectState& state) {
+  if (!PackDiffersFromSaved(state)) return true;
+  AutofocusSuspension suspended(state);
+  switch (state.services.dialogs->AskSaveChanges("Save changes to " + PackName(state.pack) + "?",
+                                                 "Quobrastine")) {
+    case SaveChangesAnswer::kSave:
+      return SavePackCommand(state);
+    case SaveChangesAnswer::kDiscard:
+      return true;
+    case SaveChangesAnswer::kCancel:
+      break;
+  }
+  return false;
+}
+
 bool LoadPackCommand(ProjectState& state, EffectLoader& effects) {
+  if (!SettleUnsavedChanges(state)) return false;
   return LoadPack(state, effects, true);
 }
 
 bool LoadPackWithoutTexturesCommand(ProjectState& state, EffectLoader& effects) {
+  if (!SettleUnsavedChanges(state)) return false;
   return LoadPack(state, effects, false);
 }
 
 bool OpenRecentPackCommand(ProjectState& state, EffectLoader& effects, int entry) {
   PackState& pack = state.pack;
   if (entry < 1 || entry > kRecentPackCount || pack.recent[entry - 1].empty()) return false;
+  if (!SettleUnsavedChanges(state)) return false;
   // The path is loaded by name, but PackPath changes only when the load succeeds.
   const std::string previous = pack.packPath;
   pack.chosenRecentSlot = entry;
@@ -81,8 +103,9 @@ bool SavePackCommand(ProjectState& state) {
 }
 
 bool MergePacksCommand(ProjectState& state, EffectLoader& effects) {
+  if (!SettleUnsavedChanges(state)) return false;
   std::unique_ptr<MergeSource> current = CaptureMergeSource(state);
-  if (!LoadPackCommand(state, effects)) return false;
+  if (!LoadPack(state, effects, true)) return false;
   MergeInto(state, *current);
   state.services.dialogs->ShowMessage("Save pack with an name, restart application and reopen pack",
                                       "Merging complete");
@@ -107,10 +130,16 @@ void RestoreRecentPacks(ProjectState& state) {
 
 bool OpenPackAtStartup(ProjectState& state, EffectLoader& effects,
                        const std::filesystem::path& path) {
+  // Opened by name as if chosen in the dialog: the path becomes entry 1, moved there when the
+  // list holds it already, and the other entries are kept.
   PackState& pack = state.pack;
-  pack.recent[0] = path.string();
-  pack.recentCount = std::max(pack.recentCount, 1);
-  return OpenRecentPackCommand(state, effects, 1);
+  const std::string previous = pack.packPath;
+  pack.chosenRecentSlot = 0;
+  pack.packPath = path.string();
+  pack.openByName = true;
+  if (LoadPack(state, effects, true)) return true;
+  pack.packPath = previous;
+  return false;
 }
 
 }  // namespace quob

@@ -9,7 +9,14 @@ namespace quob {
 
 // The File menu's pack commands. Each runs its dialog (autofocus suspended meanwhile), does the
 // work, and reports a failure in one message; a cancelled dialog or a refused file changes
-// nothing. They return true when the work was done.
+// nothing. They return true when the work was done. The loads, the recent packs and Merge packs
+// first settle unsaved changes (SettleUnsavedChanges).
+
+// Before work that replaces the project and before quitting: when the pack as "Save pack" would
+// write it now differs from the bytes last loaded or saved, asks "Save changes to NAME?" with
+// Save, Discard and Cancel. True when the caller may go on: nothing was unsaved, the pack was
+// saved, or the changes were discarded; false after Cancel or a save that did not happen.
+bool SettleUnsavedChanges(ProjectState& state);
 
 bool LoadPackCommand(ProjectState& state, EffectLoader& effects);  // "Load pack…"
 bool LoadPackWithoutTexturesCommand(ProjectState& state,
@@ -23,8 +30,8 @@ bool MakeHeaderCommand(ProjectState& state);                         // "Make *.
 
 // Start-up: the recent list from rf.tmp, shown in the File menu.
 void RestoreRecentPacks(ProjectState& state);
-// Start-up with a pack named on the command line: it becomes recent entry 1 and is opened by
-// name from there.
+// Start-up with a pack named on the command line: it is opened by name and, once loaded,
+// becomes recent entry 1 (moved there when the list holds it already).
 bool OpenPackAtStartup(ProjectState& state, EffectLoader& effects,
                        const std::filesystem::path& path);
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "pack/pack_writer.h"
 #include "scene/object_operations.h"
 #include "texture/command_table.h"
 
@@ -19,6 +20,8 @@ std::unique_ptr<ProjectState> CreateProjectState(ProgramFolder programFolder) {
   auto state = std::make_unique<ProjectState>();
   state->programFolder = std::move(programFolder);
   ApplyStartupDefaults(*state);
+  // Nothing is unsaved in a fresh project.
+  RememberSavedPack(*state);
   return state;
 }
 
@@ -54,6 +57,7 @@ void ApplyStartupDefaults(ProjectState& s) {
   stack.entries[0] = Modifier{};
   stack.entries[0].p[3] = 100;
   sc.currentModifier = 0;
+  s.cloneCopies.ForgetAll();
 
   // Materials: power 255 everywhere; materials 0..254 use texture 1 as their map.
   for (int m = 0; m < kMaterialCount; ++m) {

@@ -13,10 +13,12 @@
 #include "render/camera_types.h"
 #include "render/render_settings.h"
 #include "render/view_interaction.h"
+#include "scene/clone_copy_types.h"
 #include "scene/mesh_types.h"
 #include "scene/scene_types.h"
 #include "sound/sample_types.h"
 #include "texture/texture_types.h"
+#include "timeline/player_types.h"
 #include "timeline/track_types.h"
 
 namespace quob {
@@ -46,6 +48,7 @@ struct WorkBuffers {
 struct ProjectState {
   TextureStore textures;
   SceneStore scenes;
+  CloneCopies cloneCopies;  // what the clone expansion overwrote, for saving
   MeshBuffers mesh;
   MaterialStore materials;
   CameraStore cameras;
@@ -53,11 +56,13 @@ struct ProjectState {
   EffectStore effects;
   ViewInteraction view;
   TrackStore tracks;
+  TimelinePlayer player;
   SampleStore samples;
   FontState font;
   PackState pack;
   WindowLayout layout;
   UndoState undo;
+  DialogFolders dialogFolders;
   AppFlags flags;
   WorkBuffers buffers;
   ProgramFolder programFolder;
@@ -69,7 +74,8 @@ struct ProjectState {
   static void operator delete(void* p);
 };
 
-// A fresh state with the start-up defaults of every store (no files are read).
+// A fresh state with the start-up defaults of every store (no files are read); the pack it would
+// write is the one it is compared with for unsaved changes.
 std::unique_ptr<ProjectState> CreateProjectState(ProgramFolder programFolder = {});
 
 // Sets every store to its start-up values (what the program holds before any pack is opened).

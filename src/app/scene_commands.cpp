@@ -26,6 +26,7 @@ void AddScene(ProjectState& state) {
     Scene& scene = sc.scenes[s];
     scene.objectCount = 1;
     scene.currentObject = 0;
+    state.cloneCopies.Forget(s);  // a new scene has no generated copies
     // The slot's other fields and its modifier list stay as they were.
     SetFirstSceneObject(scene.objects[0]);
   }
@@ -57,6 +58,7 @@ bool ClearScene(ProjectState& state) {
   Scene& scene = sc.scenes[sc.currentScene];
   scene.objectCount = 1;
   scene.currentObject = 0;
+  state.cloneCopies.Forget(sc.currentScene);
   SceneObject& o = scene.objects[0];
   o.repeatU = o.repeatV = 1;
   o.material = 0;

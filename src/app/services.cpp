@@ -10,6 +10,7 @@ Frontend gQuietFrontend;
 DeviceTextures gNoDeviceTextures;
 SteadyClock gSteadyClock;
 WorkerPool gNoWorkers(0);
+SilentAudioOutput gSilentAudio;
 
 }  // namespace
 
@@ -18,6 +19,7 @@ Services::Services()
       frontend(&gQuietFrontend),
       deviceTextures(&gNoDeviceTextures),
       clock(&gSteadyClock),
-      workers(&gNoWorkers) {}
+      workers(&gNoWorkers),
+      audio(&gSilentAudio) {}
 
 }  // namespace quob

@@ -4,6 +4,7 @@
 
 #include "platform/desktop/undo_folder.h"
 #include "platform/file_io.h"
+#include "scene/clone_expansion.h"
 #include "scene/geometry_text.h"
 
 namespace quob {
@@ -25,7 +26,14 @@ void PrepareUndo(ProjectState& state) {
 void TakeUndoSnapshot(ProjectState& state) {
   if (state.undo.folder.empty()) return;
   const int number = state.undo.counter + 1;
-  if (!WriteFileAtomically(SnapshotPath(state, number), WriteGeometryText(state.scenes)).ok) return;
+  // The snapshot holds what the user made; an undo then brings back no generated clone copy
+  // that a later save would take for the user's own objects.
+  std::string text;
+  {
+    const CloneResetScope reset(state);
+    text = WriteGeometryText(state.scenes);
+  }
+  if (!WriteFileAtomically(SnapshotPath(state, number), text).ok) return;
   state.undo.counter = number;
 }
 

@@ -9,6 +9,28 @@
 
 namespace quob::cli {
 
+std::string CommandUsage(const CommandGroup& group, std::string_view command) {
+  constexpr std::string_view kLead = "  quobrastine-cli ";
+  const std::string prefix =
+      std::string(kLead) + std::string(group.name) + " " + std::string(command);
+  std::string out;
+  bool inside = false;
+  std::string_view rest = group.usage;
+  while (!rest.empty()) {
+    const size_t end = rest.find('\n');
+    const std::string_view line =
+        rest.substr(0, end == std::string_view::npos ? rest.size() : end + 1);
+    rest.remove_prefix(line.size());
+    if (line.substr(0, kLead.size()) == kLead) {
+      inside = line.substr(0, prefix.size()) == prefix &&
+               (line.size() == prefix.size() || line[prefix.size()] == ' ' ||
+                line[prefix.size()] == '\n');
+    }
+    if (inside) out += line;
+  }
+  return out;
+}
+
 int Fail(int code, std::string_view message) {
   std::fprintf(stderr, "quobrastine-cli: %.*s\n", int(message.size()), message.data());
   return code;
@@ -65,6 +87,20 @@ bool TakeOption(Args& args, std::string_view name, std::string_view* value, bool
 bool ParseInt(std::string_view text, int* value) {
   const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), *value);
   return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+bool ParseDouble(std::string_view text, double* value) {
+  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), *value);
+  return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+bool TakeFlag(Args& args, std::string_view name) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != name) continue;
+    args.erase(args.begin() + long(i));
+    return true;
+  }
+  return false;
 }
 
 FileResult WritePictureFile(const std::filesystem::path& path, const uint8_t* picture, int size,

@@ -1,8 +1,20 @@
 #include "cli/headless_renderer.h"
 
+#include "cli/cli_support.h"
 #include "render/frame.h"
 
 namespace quob::cli {
+
+namespace {
+
+// What the engine would put in the status bar goes to stderr.
+class HeadlessFrontend final : public DeviceFrontend {
+ public:
+  using DeviceFrontend::DeviceFrontend;
+  void ShowStatus(std::string_view text) override { Fail(kExitOk, text); }
+};
+
+}  // namespace
 
 std::unique_ptr<HeadlessRenderer> HeadlessRenderer::Create(ProjectState& state,
                                                            std::string* error) {
@@ -17,7 +29,7 @@ std::unique_ptr<HeadlessRenderer> HeadlessRenderer::Create(ProjectState& state,
   // The context stays current on this thread for the whole run.
   r->textures_ = std::make_unique<DeviceTexturesAdapter>(
       *r->device_, [] {}, [] {});
-  r->frontend_ = std::make_unique<DeviceFrontend>(state, *r->device_);
+  r->frontend_ = std::make_unique<HeadlessFrontend>(state, *r->device_);
   r->effects_ = std::make_unique<DeviceEffectLoader>(*r->device_);
   r->previous_ = state.services;
   r->previousPictures_ = state.mesh.pictures;

@@ -10,6 +10,7 @@
 #include "texture/program_editing.h"
 #include "texture/slot_regeneration.h"
 #include "texture/upload.h"
+#include "timeline/player.h"
 
 namespace quob {
 
@@ -81,7 +82,12 @@ FileResult LoadPackFrom(ProjectState& state, const std::filesystem::path& path, 
   if (FileResult r = ParsePack(state, bytes, options, c); !r.ok) {
     return FileResult::Failure("The pack \"" + path.string() + "\" cannot be loaded. " + r.error);
   }
+  // What the project is compared with for unsaved changes: the bytes as they were read (before
+  // anything else uses FileBuffer).
+  state.pack.savedBytes.assign(bytes);
 
+  // A playing timeline would write its copies of the old project over the new one at "stop".
+  StopPlaying(state);
   Frontend& fe = *state.services.frontend;
   TextureStore& t = state.textures;
   if (withTextures) {
@@ -95,6 +101,7 @@ FileResult LoadPackFrom(ProjectState& state, const std::filesystem::path& path, 
   if (FileResult f = LoadFontBitmap(state, c.fontName); !f.ok) c.warnings.push_back(f.error);
 
   state.scenes = *c.scenes;
+  state.cloneCopies.ForgetAll();  // the loaded slots hold what the user made
   KeepCurrentObjectsValid(state.scenes);
   FinishGeometryLoad(state);
   for (int m = 0; m < kPackMaterialCount; ++m) state.materials.records[m] = c.materials->records[m];

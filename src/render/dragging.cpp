@@ -167,12 +167,16 @@ void LeftButtonDown(ProjectState& state, gfx::Device& device, int px, int py, in
     }
     view.pickKey = 0;
   }
-  // The start of a drag also hands the timeline player's reference copy the scene's objects;
-  // that copy comes with the player, which does not exist yet.
   if (!view.dragStarted) {
     view.object.startX = view.modifier.startX = px;
     view.object.startY = view.modifier.startY = y;
     view.dragStarted = 1;
+    // The timeline's slides go on from where the drag puts the objects (the reference copy
+    // exists once the timeline has played).
+    if (PlayCopies* copies = state.player.copies.get()) {
+      copies->reference.objects[state.scenes.currentScene] =
+          state.scenes.scenes[state.scenes.currentScene].objects;
+    }
   }
 }
 

@@ -398,12 +398,18 @@ FileResult LoadInto(ProjectState& state, std::string_view text,
 
 }  // namespace
 
+// The slots a text was read into hold what the user made: nothing of them is a generated clone
+// copy any more.
 FileResult LoadGeometryText(ProjectState& state, std::string_view text) {
-  return LoadInto(state, text, &ReadGeometryText);
+  FileResult r = LoadInto(state, text, &ReadGeometryText);
+  if (r.ok) state.cloneCopies.ForgetAll();
+  return r;
 }
 
 FileResult LoadSceneLayer(ProjectState& state, std::string_view text) {
-  return LoadInto(state, text, &ReadSceneLayer);
+  FileResult r = LoadInto(state, text, &ReadSceneLayer);
+  if (r.ok) state.cloneCopies.Forget(state.scenes.currentScene % kSceneCapacity);
+  return r;
 }
 
 }  // namespace quob

@@ -62,17 +62,20 @@ struct SceneObject {
   uint8_t normalMode = 0;
   uint8_t ctrlObject = 0;
   uint8_t ctrlMode = 0;  // 0 none, 1 locCS, 2 glCS
+  bool operator==(const SceneObject&) const = default;
 };
 
 // One modifier entry: P0..P2 a centre or vector, P3 and P4 the extra parameters.
 struct Modifier {
   std::array<int16_t, 5> p{};  // P0, P1, P2, P3, P4
   uint8_t type = 0;
+  bool operator==(const Modifier&) const = default;
 };
 
 struct ModifierStack {
   uint8_t count = 0;
   std::array<Modifier, kModifierCapacity> entries{};
+  bool operator==(const ModifierStack&) const = default;
 };
 
 struct CloneSettings {

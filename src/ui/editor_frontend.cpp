@@ -42,8 +42,11 @@ QWidget* EditorFrontend::WidgetOf(Window window) const {
 }
 
 void EditorFrontend::SetWindowTitle(Window window, std::string_view title) {
-  if (QWidget* w = WidgetOf(window)) {
-    w->setWindowTitle(QString::fromUtf8(title.data(), qsizetype(title.size())));
+  const QString text = QString::fromUtf8(title.data(), qsizetype(title.size()));
+  if (window == Window::kMain && main_) {
+    main_->SetPackTitle(text);  // keeps the unsaved-changes mark
+  } else if (QWidget* w = WidgetOf(window)) {
+    w->setWindowTitle(text);
   }
 }
 
@@ -51,14 +54,23 @@ void EditorFrontend::ShowTextureView() {
   if (textureView_) textureView_->UpdateView();
 }
 
+void EditorFrontend::ShowStatus(std::string_view text) {
+  if (main_) main_->ShowStatus(std::string(text));
+}
+
 void EditorFrontend::Progress(std::string_view what, int done, int total) {
   if (total <= 0 || done >= total) {
     progress_.reset();
+    // A close of the main window that came during the work happens now.
+    if (main_) main_->CloseIfWaiting();
     return;
   }
   if (!progress_) {
     progress_ = std::make_unique<QProgressDialog>(main_);
-    progress_->setWindowModality(Qt::WindowModal);
+    // Not modal: a modal dialog would keep the main window's close from reaching it, and the
+    // close is to wait for the end of the work instead of being lost. User input waits anyway
+    // (the work lets only other events through).
+    progress_->setWindowModality(Qt::NonModal);
     progress_->setCancelButton(nullptr);
     progress_->setMinimumDuration(300);
   }

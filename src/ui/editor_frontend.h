@@ -29,6 +29,7 @@ class EditorFrontend final : public Frontend {
   void Refresh(Window window) override;
   void SetWindowTitle(Window window, std::string_view title) override;
   void ShowTextureView() override;
+  void ShowStatus(std::string_view text) override;
   void Progress(std::string_view what, int done, int total) override;
 
   // True while long work shows its progress: idle frames wait until it ends.

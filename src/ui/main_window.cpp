@@ -12,6 +12,7 @@
 #include <QStatusBar>
 
 #include "app/command_ids.h"
+#include "app/pack_commands.h"
 #include "app/scene_commands.h"
 #include "ui/input_events.h"
 #include "ui/windows.h"
@@ -128,7 +129,7 @@ bool IsCheckable(int id) {
 }  // namespace
 
 MainWindow::MainWindow(ProjectState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
-  setWindowTitle("QuobrastinE v.2.5.4");
+  SetPackTitle("QuobrastinE v.2.5.4");
   // The client area shows the button-shadow colour.
   QWidget* client = new QWidget(this);
   client->setAutoFillBackground(true);
@@ -301,6 +302,22 @@ void MainWindow::ShowStatus(const std::string& text) {
   statusBar()->showMessage(QString::fromStdString(text));
 }
 
+void MainWindow::SetPackTitle(const QString& title) {
+  packTitle_ = title;
+  setWindowTitle(unsaved_ ? packTitle_ + "*" : packTitle_);
+}
+
+void MainWindow::SetUnsavedMark(bool unsaved) {
+  if (unsaved == unsaved_) return;
+  unsaved_ = unsaved;
+  SetPackTitle(packTitle_);
+}
+
+void MainWindow::QuitWithoutQuestion() {
+  askBeforeQuitting_ = false;
+  close();
+}
+
 void MainWindow::LoadSchemeAt(int index) {
   state_.layout.schemeIndex = index;
   Command(kCmdLoadScheme);
@@ -336,10 +353,35 @@ void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
   }
 }
 
+void MainWindow::CloseIfWaiting() {
+  if (!closeWaiting_) return;
+  closeWaiting_ = false;
+  // After the work's own calls have returned.
+  QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
-  // Closing the main window ends the program; the owned windows go with it.
+  // Long work runs to its end first: the project is whole again when the question about unsaved
+  // changes is asked or the windows go.
+  if (busy_ && busy_()) {
+    closeWaiting_ = true;
+    event->ignore();
+    return;
+  }
+  // Closing the main window ends the program, once unsaved changes are saved or given up.
+  if (askBeforeQuitting_ && !SettleUnsavedChanges(state_)) {
+    event->ignore();
+    return;
+  }
   event->accept();
-  QApplication::quit();
+  // The owned windows close with it. The event loop is left directly: QApplication::quit()
+  // would first ask every window to close, and the views' close boxes only hide them, which
+  // cancels the quit.
+  for (Toggle& t : toggles_) {
+    if (t.window) t.window->hide();
+  }
+  quitRequested_ = true;
+  QCoreApplication::exit(0);
 }
 
 }  // namespace quob

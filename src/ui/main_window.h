@@ -54,6 +54,23 @@ class MainWindow : public QMainWindow {
   // A lasting note in the status bar (a problem that does not stop the work).
   void ShowStatus(const std::string& text);
 
+  // The title the pack commands set; while the project has unsaved changes a "*" follows it.
+  void SetPackTitle(const QString& title);
+  void SetUnsavedMark(bool unsaved);
+  bool unsavedMark() const { return unsaved_; }
+
+  // Ends the program as closing the main window does, without asking about unsaved changes:
+  // for SIGINT and SIGTERM, which nobody is there to answer.
+  void QuitWithoutQuestion();
+  // The main window was closed: the program ends (also when that happened during start-up,
+  // before the event loop ran).
+  bool quitRequested() const { return quitRequested_; }
+
+  // While `busy` says that long work is under way (a pack load regenerating its textures), a
+  // close waits for its end: CloseIfWaiting then closes the window.
+  void SetBusyCheck(std::function<bool()> busy) { busy_ = std::move(busy); }
+  void CloseIfWaiting();
+
   // The Scenes and File menus, for the refresh and for tests.
   QMenu* scenesMenu() const { return scenesMenu_; }
   QMenu* fileMenu() const { return fileMenu_; }
@@ -87,6 +104,12 @@ class MainWindow : public QMainWindow {
   QMenu* scenesMenu_ = nullptr;
   QAction* recentSeparator_ = nullptr;
   std::array<QAction*, kRecentPackCount> recentActions_{};
+  QString packTitle_;
+  bool unsaved_ = false;
+  bool askBeforeQuitting_ = true;
+  bool quitRequested_ = false;
+  bool closeWaiting_ = false;
+  std::function<bool()> busy_;
 };
 
 }  // namespace quob

@@ -12,6 +12,7 @@
 #include "texture/upload.h"
 #include "ui/input_events.h"
 #include "ui/main_window.h"
+#include "ui/owned_window.h"
 
 namespace quob {
 
@@ -25,7 +26,8 @@ constexpr int kFrameHeight = 48;
 }  // namespace
 
 TextureViewWindow::TextureViewWindow(ProjectState& state, MainWindow& main)
-    : QWidget(&main, Qt::Window), state_(state), main_(main) {
+    : state_(state), main_(main) {
+  OwnByMainWindow(*this, main);
   setWindowTitle("Texture view");
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);

@@ -19,6 +19,7 @@
 #include "render/frame.h"
 #include "texture/upload.h"
 #include "ui/main_window.h"
+#include "ui/owned_window.h"
 
 namespace quob {
 
@@ -31,8 +32,8 @@ int AspectHeight(int width) {
 
 }  // namespace
 
-View3dWindow::View3dWindow(ProjectState& state, MainWindow& main)
-    : QOpenGLWidget(&main, Qt::Window), state_(state), main_(main) {
+View3dWindow::View3dWindow(ProjectState& state, MainWindow& main) : state_(state), main_(main) {
+  OwnByMainWindow(*this, main, Qt::WindowMaximizeButtonHint);
   setWindowTitle("3d view: normal mode");
   QSurfaceFormat format;
   format.setRenderableType(QSurfaceFormat::OpenGL);

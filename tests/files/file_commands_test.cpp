@@ -25,15 +25,20 @@ class WatchingDialogs : public Dialogs {
   bool Confirm(std::string_view text, std::string_view caption) override {
     return script.Confirm(text, caption);
   }
-  std::optional<std::filesystem::path> OpenFile(const FileFilter& filter) override {
+  SaveChangesAnswer AskSaveChanges(std::string_view text, std::string_view caption) override {
+    return script.AskSaveChanges(text, caption);
+  }
+  std::optional<std::filesystem::path> OpenFile(const FileFilter& filter,
+                                                const std::filesystem::path& folder) override {
     autofocusWhileOpen.push_back(state_.flags.autofocusOff);
-    return script.OpenFile(filter);
+    return script.OpenFile(filter, folder);
   }
   std::optional<std::filesystem::path> SaveFile(const FileFilter& filter,
+                                                const std::filesystem::path& folder,
                                                 std::string_view name) override {
     autofocusWhileOpen.push_back(state_.flags.autofocusOff);
     proposed.emplace_back(name);
-    return script.SaveFile(filter, name);
+    return script.SaveFile(filter, folder, name);
   }
   std::optional<Rgb> ChooseColor(Rgb initial) override { return script.ChooseColor(initial); }
 
@@ -112,6 +117,7 @@ TEST_F(FileCommands, RecentSlotOneLeavesTheFileAloneAndSlotThreeSwaps) {
 
 TEST_F(FileCommands, RefusedLoadShowsOneMessageAndChangesNothing) {
   BuildSampleProject(state());
+  RememberSavedPack(state());  // nothing unsaved: no question before the dialog
   WriteFileBytes(folder / "bad.psc", "fontname:[x]\nsection:geometry_\n1,\n");
   state().pack.packPath = "before.psc";
   const std::string before = WritePackBytes(state());
@@ -127,6 +133,7 @@ TEST_F(FileCommands, RefusedLoadShowsOneMessageAndChangesNothing) {
 
 TEST_F(FileCommands, MergeCancelledChangesNothing) {
   BuildSampleProject(state());
+  RememberSavedPack(state());
   const std::string before = WritePackBytes(state());
   EXPECT_FALSE(MergePacksCommand(state(), effects));
   EXPECT_EQ(WritePackBytes(state()), before);

@@ -13,9 +13,9 @@ namespace {
 TEST(PackCli, CheckDescribesTheExamplePack) {
   const CommandResult r = RunCommand({CliPath(), "pack", "check", DemoPackPath().string()});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  for (const char* line :
-       {"scenes: 4\n", "textures with programs: 16\n", "timeline: new style, 7 new-style entries",
-        "material 2 \"terrain\"", "stored cameras other than the start-up camera: 6"}) {
+  for (const char* line : {"scenes: 4\n", "textures with programs: 16\n",
+                           "timeline: new style, 7 new-style entries", "material 2 \"terrain\"",
+                           "stored cameras other than the start-up camera: 7", "music: demo.xm"}) {
     EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
   }
 }
@@ -111,6 +111,15 @@ TEST(ExamplePack, GeneratorWritesTheCommittedBytes) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(ReadFileBytes(tmp / "demo.psc"), ReadFileBytes(DemoPackPath()))
       << "data/examples/demo.psc is out of date: cmake --build build --target demo-pack";
+}
+
+TEST(ExamplePack, MusicGeneratorWritesTheCommittedModule) {
+  TempFolder tmp;
+  const CommandResult r = RunCommand({QUOB_DEMO_MUSIC_TOOL_PATH, (tmp / "demo.xm").string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(ReadFileBytes(tmp / "demo.xm"),
+            ReadFileBytes(std::filesystem::path(QUOB_SOURCE_DATA_DIR) / "examples" / "demo.xm"))
+      << "data/examples/demo.xm is out of date: cmake --build build --target demo-music";
 }
 
 }  // namespace

@@ -46,6 +46,9 @@ class RecordingFrontend : public Frontend {
   std::vector<Window> refreshed;
   std::vector<std::string> titles;  // of the main window, in order
   std::string view3dTitle;          // the 3D view's last title
+  std::string trackerTitle;         // the tracker's last title
+  std::vector<std::string> statusLines;
+  int timelineMoves = 0;
   std::vector<std::pair<int, int>> progress;
   int redraws = 0;
   int shownRedraws = 0;  // RedrawIfShown
@@ -58,7 +61,10 @@ class RecordingFrontend : public Frontend {
   void SetWindowTitle(Window w, std::string_view title) override {
     if (w == Window::kMain) titles.emplace_back(title);
     if (w == Window::kView3d) view3dTitle = title;
+    if (w == Window::kTracker) trackerTitle = title;
   }
+  void ShowStatus(std::string_view text) override { statusLines.emplace_back(text); }
+  void TimelineMoved() override { ++timelineMoves; }
   void Progress(std::string_view, int done, int total) override {
     progress.emplace_back(done, total);
   }

@@ -8,9 +8,16 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QWindow>
+#include <csignal>
+
 #include "app/command_ids.h"
+#include "pack/pack_writer.h"
 #include "support/test_support.h"
 #include "ui/editor_frontend.h"
+#include "ui/owned_window.h"
+#include "ui/quit_signals.h"
+#include "ui/unsaved_mark.h"
 
 namespace quob {
 namespace {
@@ -244,6 +251,97 @@ TEST_F(MainWindowTest, KeysRouteToSchemesAndSave) {
   QTest::keyClick(&main, Qt::Key_S);
   EXPECT_EQ(schemes, (std::vector<int>{2, 3, 4, 0}));
   EXPECT_EQ(saves, 1);
+}
+
+TEST_F(MainWindowTest, TheTitleIsMarkedWhileThePackDiffersFromTheSavedOne) {
+  UnsavedMark mark(state(), frontend, main);
+  frontend.SetWindowTitle(Window::kMain, "Quobrastine V2.5.4 # /p/a.psc");
+  mark.Tick();
+  EXPECT_EQ(main.windowTitle(), "Quobrastine V2.5.4 # /p/a.psc");
+  state().scenes.scenes[0].objects[0].posX = 77;
+  mark.Tick();
+  EXPECT_EQ(main.windowTitle(), "Quobrastine V2.5.4 # /p/a.psc*");
+  frontend.SetWindowTitle(Window::kMain, "Quobrastine V2.5.4 # /p/b.psc");
+  EXPECT_EQ(main.windowTitle(), "Quobrastine V2.5.4 # /p/b.psc*");
+  RememberSavedPack(state());
+  mark.Tick();
+  EXPECT_EQ(main.windowTitle(), "Quobrastine V2.5.4 # /p/b.psc");
+}
+
+TEST_F(MainWindowTest, ClosingAsksAboutUnsavedChangesAndEndsWhenTheyAreSettled) {
+  QWidget view;
+  OwnByMainWindow(view, main);
+  main.AttachWindow(kCmdToggleView3d, &view);
+  main.show();
+  view.show();
+  state().scenes.scenes[0].objects[0].posX = 77;
+
+  fixture.dialogs().saveChangesReplies = {SaveChangesAnswer::kCancel};
+  EXPECT_FALSE(main.close());
+  EXPECT_TRUE(main.isVisible());
+  EXPECT_TRUE(view.isVisible());
+  EXPECT_FALSE(main.quitRequested());
+
+  fixture.dialogs().saveChangesReplies = {SaveChangesAnswer::kDiscard};
+  EXPECT_TRUE(main.close());
+  EXPECT_FALSE(view.isVisible());  // the owned windows close with it
+  EXPECT_TRUE(main.quitRequested());
+  ASSERT_EQ(fixture.dialogs().messages.size(), 2u);
+  EXPECT_EQ(fixture.dialogs().messages[0].text, "Save changes to the new pack?");
+}
+
+TEST_F(MainWindowTest, AnUntouchedProjectClosesWithoutAQuestionAndSignalsNeverAsk) {
+  main.show();
+  EXPECT_TRUE(main.close());
+  EXPECT_TRUE(fixture.dialogs().messages.empty());
+
+  MainWindow other(state());
+  other.show();
+  state().scenes.scenes[0].objects[0].posX = 77;
+  other.QuitWithoutQuestion();
+  EXPECT_FALSE(other.isVisible());
+  EXPECT_TRUE(other.quitRequested());
+  EXPECT_TRUE(fixture.dialogs().messages.empty());
+}
+
+TEST_F(MainWindowTest, ACloseDuringLongWorkHappensWhenTheWorkEnds) {
+  bool busy = true;
+  main.SetBusyCheck([&busy] { return busy; });
+  main.show();
+  EXPECT_FALSE(main.close());
+  EXPECT_TRUE(main.isVisible());
+  busy = false;
+  main.CloseIfWaiting();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(main.isVisible());
+  EXPECT_TRUE(main.quitRequested());
+}
+
+TEST(QuitSignals, SigtermAndSigintReachTheEventLoop) {
+  std::vector<int> received;
+  {
+    QuitSignals signals([&received](int signal) { received.push_back(signal); });
+    ASSERT_TRUE(signals.installed());
+    std::raise(SIGTERM);
+    QCoreApplication::processEvents();
+    std::raise(SIGINT);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(received, (std::vector<int>{SIGTERM, SIGINT}));
+}
+
+TEST_F(MainWindowTest, OwnedWindowsAreToolWindowsTransientForTheMainWindow) {
+  QWidget view;
+  OwnByMainWindow(view, main, Qt::WindowMaximizeButtonHint);
+  main.show();
+  view.show();
+  EXPECT_TRUE(view.isWindow());
+  EXPECT_EQ(view.parentWidget(), &main);
+  EXPECT_EQ(view.windowType(), Qt::Tool);
+  EXPECT_TRUE(view.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(view.windowFlags() & Qt::WindowCloseButtonHint);
+  ASSERT_NE(view.windowHandle(), nullptr);
+  EXPECT_EQ(view.windowHandle()->transientParent(), main.windowHandle());
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/font_loading.h"
+#include "texture/font_loading.h"
 #include "app/project_state.h"
 #include "bench_workers.h"
 #include "texture/command_table.h"

@@ -4,10 +4,12 @@
 
 namespace quob {
 
-// Menu command ids. Commands are routed by id between the windows (a tool window's close box
-// sends its Windows-menu toggle to the main window, the 3D view forwards some of its popup's
-// commands), so the numbers are fixed.
+// Command ids. Commands are routed by id between the windows (a tool window's close box sends
+// its Windows-menu toggle to the main window, the 3D view forwards some of its popup's
+// commands), so the numbers are fixed. An id means one thing within the scope of one window
+// (CommandScopes): the main window's menu, the 3D view's popups, a tool window's controls.
 enum CommandId : int32_t {
+  // ---- The main window's menu (scope Window::kMain).
   // File
   kCmdLoadPack = 32777,
   kCmdSavePack = 32780,
@@ -92,7 +94,7 @@ enum CommandId : int32_t {
   // Help
   kCmdHelp = 32772,
 
-  // The 3D view's camera popup
+  // ---- The 3D view's camera popup (scope Window::kView3d).
   kCmdNextCamera = 32812,
   kCmdPreviousCamera = 32813,
   kCmdSlideToNextCamera = 32814,
@@ -102,6 +104,10 @@ enum CommandId : int32_t {
   kCmdZoomMiddle = 32818,
   kCmdZoom25 = 32832,
   kCmdZoomMin = 32819,
+
+  // ---- The objects window's controls (scope Window::kObjects).
+  kObjectsSetControlObject = 1028,    // "Set ctrl obj"
+  kObjectsResetControlObject = 1031,  // "Reset ctrl obj"
 };
 
 constexpr int32_t SelectSceneCommand(int scene) {

@@ -2,24 +2,13 @@
 
 #include <string_view>
 
+#include "app/window_table.h"
+
 namespace quob {
 
-// The windows that show parts of the project.
-enum class Window {
-  kMain,
-  kView3d,
-  kTextureView,
-  kTextureEditor,
-  kMaterialEditor,
-  kObjects,
-  kModifiers,
-  kTracker,
-  kSampleGenerator,
-};
-
-// What engine operations ask of the windows: redraws, refreshes and the texture editor's
-// history. The editor implements it; the command-line tool and most tests use the defaults,
-// which do nothing.
+// What engine operations ask of the windows: redraws, refreshes, titles and progress. The
+// editor implements it; the command-line tool and most tests use the defaults, which do
+// nothing. A window's own feed (the texture editor's history) has its own interface.
 class Frontend {
  public:
   virtual ~Frontend() = default;
@@ -39,13 +28,6 @@ class Frontend {
   // Shows stage ViewStage of the current texture in the texture view (the device upload is the
   // engine's, see UpdateTextureView).
   virtual void ShowTextureView() {}
-
-  // The texture editor's history list (newest step at the top).
-  virtual void TextureHistoryCleared() {}
-  virtual void TextureHistoryAdded(int step, int row) {}
-  virtual void TextureHistoryRemoveNewest(int count) {}
-  // A replay has loaded step `step` (command row `row`) into the parameter controls.
-  virtual void TextureStepLoaded(int step, int row) {}
 
   // One line in the main window's status bar (a problem that needs no answer, what a pick
   // selected).

@@ -2,10 +2,6 @@
 
 #include <cstring>
 
-#include "pack/pack_writer.h"
-#include "scene/object_operations.h"
-#include "texture/command_table.h"
-
 namespace quob {
 
 void* ProjectState::operator new(size_t bytes) {
@@ -20,8 +16,6 @@ std::unique_ptr<ProjectState> CreateProjectState(ProgramFolder programFolder) {
   auto state = std::make_unique<ProjectState>();
   state->programFolder = std::move(programFolder);
   ApplyStartupDefaults(*state);
-  // Nothing is unsaved in a fresh project.
-  RememberSavedPack(*state);
   return state;
 }
 
@@ -29,7 +23,8 @@ void ApplyStartupDefaults(ProjectState& s) {
   // Textures: every slot an empty 32 x 32 program of type normal. Slot 254 gets the same
   // defaults, so that selecting it in the editor gives a usable empty slot.
   TextureStore& t = s.textures;
-  BuildCommandTable(t);
+  // The working table as built; the editor's slider moves change its defaults.
+  t.table = t.factory;
   for (TextureSlot& slot : t.slots) {
     slot.type = kTextureNormal;
     slot.storedSize = 32;

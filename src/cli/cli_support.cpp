@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "app/font_loading.h"
 #include "platform/file_io.h"
 #include "platform/png_image.h"
+#include "texture/font_loading.h"
 #include "texture/stages.h"
 
 namespace quob::cli {

@@ -57,6 +57,10 @@ std::string PackBytesAsSaved(ProjectState& state) {
 }
 
 bool PackDiffersFromSaved(ProjectState& state) {
+  // Nothing loaded or saved yet: the start-up project is what the pack is compared with.
+  if (state.pack.savedBytes.empty()) {
+    state.pack.savedBytes = PackBytesAsSaved(*CreateProjectState());
+  }
   TextureStore& t = state.textures;
   const TextureSlot& slot = t.slots[size_t(t.currentTexture)];
   const int32_t storedSize = slot.storedSize, stageCount = slot.stageCount;

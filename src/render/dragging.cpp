@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/undo_snapshots.h"
+#include "scene/undo_snapshots.h"
 #include "platform/truncate_int.h"
 #include "render/picking.h"
 #include "scene/scene_access.h"

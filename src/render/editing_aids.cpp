@@ -4,11 +4,11 @@
 #include <array>
 #include <cstdlib>
 
-#include "render/camera_transform.h"
 #include "render/catmull_rom.h"
 #include "render/mesh_pipeline.h"
 #include "render/object_drawing.h"
 #include "render/view_space.h"
+#include "scene/camera_transform.h"
 #include "scene/mesh_builder.h"
 #include "scene/object_tables.h"
 #include "scene/scene_access.h"

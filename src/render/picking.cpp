@@ -1,9 +1,9 @@
 #include "render/picking.h"
 
-#include "render/camera_transform.h"
 #include "render/frame.h"
 #include "render/object_drawing.h"
 #include "render/scene_renderer.h"
+#include "scene/camera_transform.h"
 #include "scene/clone_expansion.h"
 #include "scene/mesh_builder.h"
 #include "scene/object_tables.h"

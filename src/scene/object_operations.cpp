@@ -6,19 +6,6 @@
 
 namespace quob {
 
-void SetFirstSceneObject(SceneObject& o) {
-  o.posX = o.posY = o.posZ = 0;
-  o.sizeX = o.sizeY = o.sizeZ = 64;
-  o.type = kObjSphere;
-  o.gridColumns = o.gridRows = 32;
-  o.repeatU = o.repeatV = 1;
-  o.texture = 0;
-  o.blend = 0;
-  // A control link left in the slot by an earlier scene would deform the new sphere by the
-  // stack of an object that is no longer part of the scene.
-  o.ctrlMode = 0;
-}
-
 namespace {
 
 // Copies object slot `from` with its parallel tables into slot `to`.

@@ -65,6 +65,22 @@ struct SceneObject {
   bool operator==(const SceneObject&) const = default;
 };
 
+// The object a new scene starts with (at start-up and from "Add"): a sphere at the origin of
+// size 64, grid 32 x 32, repeats 1 and 1, texture 0, blend 0, no control object. The object's
+// other fields keep what the slot held.
+inline void SetFirstSceneObject(SceneObject& o) {
+  o.posX = o.posY = o.posZ = 0;
+  o.sizeX = o.sizeY = o.sizeZ = 64;
+  o.type = kObjSphere;
+  o.gridColumns = o.gridRows = 32;
+  o.repeatU = o.repeatV = 1;
+  o.texture = 0;
+  o.blend = 0;
+  // A control link left in the slot by an earlier scene would deform the new sphere by the
+  // stack of an object that is no longer part of the scene.
+  o.ctrlMode = 0;
+}
+
 // One modifier entry: P0..P2 a centre or vector, P3 and P4 the extra parameters.
 struct Modifier {
   std::array<int16_t, 5> p{};  // P0, P1, P2, P3, P4

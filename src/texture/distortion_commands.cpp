@@ -38,7 +38,7 @@ void SinDistort(ProjectState&, const CommandArgs& a) {
       uint8_t* o = a.out + int64_t(r) * s * 4;
       auto source = [&](int c) {
         const int64_t row = int64_t(columnWave[c] + r) & mask;  // modulo S (a power of two)
-        return LoadPixel(a.prev + (row * s + ((c + shift[r]) & mask)) * 4);
+        return vec::Load<uint32_t>(a.prev + (row * s + ((c + shift[r]) & mask)) * 4);
       };
       for (int c = strip; c < stripEnd; c += 4) {
         StoreColours4(o + c * 4, source(c), source(c + 1), source(c + 2), source(c + 3));

@@ -31,7 +31,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegree = kPi / 180;  // the double nearest pi/180
 
 void SetGray(uint8_t* px, uint8_t v) {
-  StorePixel(px, (LoadPixel(px) & kAlphaMask) | GrayWord(v));
+  vec::Store(px, (vec::Load<uint32_t>(px) & kAlphaMask) | GrayWord(v));
 }
 
 // --- Cells ------------------------------------------------------------------------------------

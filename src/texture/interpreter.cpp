@@ -67,7 +67,7 @@ bool OverwritesOut(int row) {
 
 void Replay(ProjectState& state, ReplayMode mode, bool clearFirst) {
   TextureStore& t = state.textures;
-  Frontend& fe = *state.services.frontend;
+  TextureEditorView& editor = *state.services.textureEditor;
   const int m = t.currentStage;
   MapStages(state, m + 1);
   t.currentStage = 1;
@@ -75,7 +75,7 @@ void Replay(ProjectState& state, ReplayMode mode, bool clearFirst) {
     ClearStage(state, 1);
     ClearStage(state, 0);
   }
-  if (mode == ReplayMode::kEditorRefresh) fe.TextureHistoryCleared();
+  if (mode == ReplayMode::kEditorRefresh) editor.HistoryCleared();
   // Each finished stage i is copied into stage i + 1, the next step's out. The copy waits
   // until that step is known: a command that writes all of out itself makes it unnecessary
   // (the bytes are the same either way), and after the last step it goes to stage M.
@@ -83,13 +83,13 @@ void Replay(ProjectState& state, ReplayMode mode, bool clearFirst) {
   for (int i = 1; i <= m - 1 && i < kProgramRecords; ++i) {
     const int row = t.slots[t.currentTexture].program[i].command;
     LoadStepIntoSliders(state, i);
-    if (mode == ReplayMode::kEditorRefresh) fe.TextureStepLoaded(i, row);
+    if (mode == ReplayMode::kEditorRefresh) editor.StepLoaded(i, row);
     if (copyPending != 0 && !OverwritesOut(row)) CopyStage(state, copyPending, i);
     ExecuteCommand(state, row);
     t.viewStage = i;
     copyPending = i;
     if (mode == ReplayMode::kEditorRefresh) {
-      fe.TextureHistoryAdded(i, row);
+      editor.HistoryAdded(i, row);
       UpdateTextureView(state);
     }
     t.currentStage = i + 1;

@@ -83,7 +83,7 @@ EditStatus AppendCommand(ProjectState& state, int row) {
   rec.command = row;
   const int count = t.table.rows[row].paramCount;
   for (int k = 0; k < count && k < 7; ++k) rec.params[k] = t.sliders[k];
-  state.services.frontend->TextureHistoryAdded(cs, row);
+  state.services.textureEditor->HistoryAdded(cs, row);
   t.currentStage = cs + 1;
   return EditStatus::kDone;
 }
@@ -135,7 +135,7 @@ EditStatus EnterChangeMode(ProjectState& state, int step) {
   CopyStage(state, step, step + 1);
   const int row = CurrentSlot(state).program[step].command;
   LoadStepIntoSliders(state, step);
-  state.services.frontend->TextureStepLoaded(step, row);
+  state.services.textureEditor->StepLoaded(step, row);
   ExecuteCommand(state, row);
   t.viewStage = step;
   UpdateTextureView(state);
@@ -155,17 +155,17 @@ EditStatus LeaveChangeMode(ProjectState& state, int row) {
     LoadStepIntoSliders(state, i);
     ExecuteCommand(state, row);
   }
-  Frontend& fe = *state.services.frontend;
-  fe.TextureHistoryRemoveNewest(m - i);
+  TextureEditorView& editor = *state.services.textureEditor;
+  editor.HistoryRemoveNewest(m - i);
   t.currentStage = i;
   AppendCommand(state, row);
   for (int j = i + 1; j <= m - 1; ++j) {
     const int r = program[j].command;
     LoadStepIntoSliders(state, j);
-    fe.TextureStepLoaded(j, r);
+    editor.StepLoaded(j, r);
     ExecuteCommand(state, r);
     CopyStage(state, j, j + 1);
-    fe.TextureHistoryAdded(j, r);
+    editor.HistoryAdded(j, r);
     t.currentStage = j + 1;
   }
   t.currentStage = m;
@@ -182,7 +182,7 @@ void ClearProgram(ProjectState& state) {
   t.currentStage = 1;
   ClearStage(state, 1);
   ClearStage(state, 0);
-  state.services.frontend->TextureHistoryCleared();
+  state.services.textureEditor->HistoryCleared();
   t.viewStage = 1;
   UpdateTextureView(state);
 }

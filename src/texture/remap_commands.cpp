@@ -51,7 +51,7 @@ void RotorZoomPicture(const uint8_t* src, uint8_t* dst, int size, int x, int y, 
       const double v = yDeform * cv / 64;
       uint32_t colour = 0;
       if (u >= 0 && u < limit && v >= 0 && v < limit) {
-        colour = LoadPixel(src + (int64_t(int(v)) * s + int(u)) * 4);
+        colour = vec::Load<uint32_t>(src + (int64_t(int(v)) * s + int(u)) * 4);
       }
       StoreColour(o, colour);
       cu += dU;
@@ -109,7 +109,7 @@ void Tiling(ProjectState& state, const CommandArgs& a) {
   const int64_t step = std::max<int64_t>(int64_t(a.p[2]) * 360 / 256, 15);
   ForEachBand(state, s, [&](int, int from, int to) {
     for (int64_t i = int64_t(from) * s; i < int64_t(to) * s; ++i)
-      StorePixel(acc + i * 4, LoadPixel(a.out + i * 4) & ~kColourMask);
+      vec::Store(acc + i * 4, vec::Load<uint32_t>(a.out + i * 4) & ~kColourMask);
     double xCos[kLargestTextureSize], xSin[kLargestTextureSize];
     for (int64_t theta = 0; adds && theta < 360; theta += step) {
       const double phi = double(theta) * std::numbers::pi / 180;
@@ -126,8 +126,8 @@ void Tiling(ProjectState& state, const CommandArgs& a) {
           const double sx = xCos[c] - ySin + half;
           const double sy = xSin[c] + yCos + half;
           if (sx > 0 && sx < limit && sy > 0 && sy < limit) {
-            return LoadPixel(a.out +
-                             (int64_t(static_cast<int>(sy)) * s + static_cast<int>(sx)) * 4);
+            return vec::Load<uint32_t>(
+                a.out + (int64_t(static_cast<int>(sy)) * s + static_cast<int>(sx)) * 4);
           }
           return 0;
         };
@@ -157,8 +157,10 @@ void Mozaic(ProjectState&, const CommandArgs& a) {
     const uint8_t* src = a.prev + Wrap(r * k, s) * s * 4;
     uint8_t* o = a.out + int64_t(r) * s * 4;
     for (int c = 0; c < s; c += 4) {
-      StoreColours4(o + c * 4, LoadPixel(src + column[c] * 4), LoadPixel(src + column[c + 1] * 4),
-                    LoadPixel(src + column[c + 2] * 4), LoadPixel(src + column[c + 3] * 4));
+      StoreColours4(o + c * 4, vec::Load<uint32_t>(src + column[c] * 4),
+                    vec::Load<uint32_t>(src + column[c + 1] * 4),
+                    vec::Load<uint32_t>(src + column[c + 2] * 4),
+                    vec::Load<uint32_t>(src + column[c + 3] * 4));
     }
   }
 }

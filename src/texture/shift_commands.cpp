@@ -152,8 +152,8 @@ void DisplaceByMap(ProjectState& state, const CommandArgs& a, int64_t xAmp, int6
       // The sources jump between rows as the map says; asking for one a little ahead hides the
       // cache misses (it reads nothing).
       if (c + kPrefetchAhead < uint32_t(s)) __builtin_prefetch(at(c + kPrefetchAhead));
-      StoreColours4(o + c * 4, LoadPixel(at(c)), LoadPixel(at(c + 1)), LoadPixel(at(c + 2)),
-                    LoadPixel(at(c + 3)));
+      StoreColours4(o + c * 4, vec::Load<uint32_t>(at(c)), vec::Load<uint32_t>(at(c + 1)),
+                    vec::Load<uint32_t>(at(c + 2)), vec::Load<uint32_t>(at(c + 3)));
     }
   }
 }

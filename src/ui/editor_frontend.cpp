@@ -4,69 +4,47 @@
 #include <QProgressDialog>
 
 #include "ui/main_window.h"
-#include "ui/texture_view_window.h"
-#include "ui/view3d_window.h"
+#include "ui/window_registry.h"
 
 namespace quob {
 
 EditorFrontend::EditorFrontend() = default;
 EditorFrontend::~EditorFrontend() = default;
 
-void EditorFrontend::Attach(MainWindow* main, View3dWindow* view3d,
-                            TextureViewWindow* textureView) {
-  main_ = main;
-  view3d_ = view3d;
-  textureView_ = textureView;
-}
-
 void EditorFrontend::Redraw() {
-  if (view3d_) view3d_->RedrawNow();
+  Refresh(Window::kView3d);
 }
 
 void EditorFrontend::Refresh(Window window) {
-  if (window == Window::kMain && main_) main_->RefreshMenus();
-  if (window == Window::kTextureView && textureView_) textureView_->UpdateView();
-}
-
-QWidget* EditorFrontend::WidgetOf(Window window) const {
-  switch (window) {
-    case Window::kMain:
-      return main_;
-    case Window::kView3d:
-      return view3d_;
-    case Window::kTextureView:
-      return textureView_;
-    default:
-      return nullptr;
-  }
+  if (windows_) windows_->Refresh(window);
 }
 
 void EditorFrontend::SetWindowTitle(Window window, std::string_view title) {
   const QString text = QString::fromUtf8(title.data(), qsizetype(title.size()));
-  if (window == Window::kMain && main_) {
-    main_->SetPackTitle(text);  // keeps the unsaved-changes mark
-  } else if (QWidget* w = WidgetOf(window)) {
+  if (MainWindow* main = windows_ && window == Window::kMain ? windows_->main() : nullptr) {
+    main->SetPackTitle(text);  // keeps the unsaved-changes mark
+  } else if (QWidget* w = windows_ ? windows_->widget(window) : nullptr) {
     w->setWindowTitle(text);
   }
 }
 
 void EditorFrontend::ShowTextureView() {
-  if (textureView_) textureView_->UpdateView();
+  Refresh(Window::kTextureView);
 }
 
 void EditorFrontend::ShowStatus(std::string_view text) {
-  if (main_) main_->ShowStatus(std::string(text));
+  if (windows_) windows_->Note(text);
 }
 
 void EditorFrontend::Progress(std::string_view what, int done, int total) {
   if (total <= 0 || done >= total) {
     progress_.reset();
     // A close of the main window that came during the work happens now.
-    if (main_) main_->CloseIfWaiting();
+    if (MainWindow* main = windows_ ? windows_->main() : nullptr) main->CloseIfWaiting();
     return;
   }
   if (!progress_) {
-    progress_ = std::make_unique<QProgressDialog>(main_);
+    progress_ = std::make_unique<QProgressDialog>(windows_ ? windows_->owner() : nullptr);
     // Not modal: a modal dialog would keep the main window's close from reaching it, and the
     // close is to wait for the end of the work instead of being lost. User input waits anyway
     // (the work lets only other events through).

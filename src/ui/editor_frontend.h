@@ -1,28 +1,24 @@
 #pragma once
 
-#include <QPointer>
 #include <memory>
 
 #include "app/frontend.h"
 
 class QProgressDialog;
-class QWidget;
 
 namespace quob {
 
-class MainWindow;
-class TextureViewWindow;
-class View3dWindow;
+class WindowRegistry;
 
-// The engine's way to the editor's windows: redraws of the 3D view, window refreshes and
-// titles, the texture view, progress of long work. Windows that do not exist (yet) are
-// skipped.
+// The engine's way to the editor's windows: refreshes, fanned out through the window registry
+// (the 3D view's refresh draws a frame, the texture view's shows the current stage), titles,
+// and the progress of long work. Windows that do not exist (yet) are skipped.
 class EditorFrontend final : public Frontend {
  public:
   EditorFrontend();
   ~EditorFrontend() override;
 
-  void Attach(MainWindow* main, View3dWindow* view3d, TextureViewWindow* textureView);
+  void Attach(WindowRegistry* windows) { windows_ = windows; }
 
   void Redraw() override;
   void RedrawIfShown() override { Redraw(); }
@@ -36,11 +32,7 @@ class EditorFrontend final : public Frontend {
   bool Busy() const { return progress_ != nullptr; }
 
  private:
-  QWidget* WidgetOf(Window window) const;
-
-  QPointer<MainWindow> main_;
-  QPointer<View3dWindow> view3d_;
-  QPointer<TextureViewWindow> textureView_;
+  WindowRegistry* windows_ = nullptr;
   std::unique_ptr<QProgressDialog> progress_;
 };
 

@@ -3,7 +3,6 @@
 // (keep first)
 #include "ui/view3d_window.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,14 +11,12 @@
 #include <cstdio>
 #include <string>
 
-#include "app/command_ids.h"
 #include "render/device_textures_adapter.h"
 #include "render/dragging.h"
 #include "render/effect_loading.h"
 #include "render/frame.h"
-#include "texture/upload.h"
-#include "ui/main_window.h"
-#include "ui/owned_window.h"
+#include "ui/window_registry.h"
+#include "ui/windows.h"
 
 namespace quob {
 
@@ -32,9 +29,9 @@ int AspectHeight(int width) {
 
 }  // namespace
 
-View3dWindow::View3dWindow(ProjectState& state, MainWindow& main) : state_(state), main_(main) {
-  OwnByMainWindow(*this, main, Qt::WindowMaximizeButtonHint);
-  setWindowTitle("3d view: normal mode");
+View3dWindow::View3dWindow(ProjectState& state, QWidget* owner)
+    : QOpenGLWidget(owner, Qt::Window), state_(state) {
+  setWindowTitle(QString::fromUtf8(RowOf(Window::kView3d).title));
   QSurfaceFormat format;
   format.setRenderableType(QSurfaceFormat::OpenGL);
   format.setVersion(3, 3);
@@ -49,9 +46,10 @@ View3dWindow::View3dWindow(ProjectState& state, MainWindow& main) : state_(state
 View3dWindow::~View3dWindow() {
   // The device's GL objects belong to this window's context.
   if (device_) {
-    state_.services.deviceTextures = Services().deviceTextures;
+    const Services standIns;
+    state_.services.deviceTextures = standIns.deviceTextures;
+    state_.services.effects = standIns.effects;
     state_.mesh.pictures = nullptr;
-    main_.SetEffectLoader(nullptr);
     effectLoader_.reset();
     deviceTextures_.reset();
     makeCurrent();
@@ -108,7 +106,7 @@ void View3dWindow::initializeGL() {
   // Pack loads and "Reload shaders" load the effect files onto this device.
   effectLoader_ = std::make_unique<DeviceEffectLoader>(
       *device_, [this] { EnterContext(); }, [this] { LeaveContext(); });
-  main_.SetEffectLoader(effectLoader_.get());
+  state_.services.effects = effectLoader_.get();
 }
 
 void View3dWindow::RedrawNow() {
@@ -138,13 +136,6 @@ void View3dWindow::resizeEvent(QResizeEvent* event) {
   }
 }
 
-void View3dWindow::moveEvent(QMoveEvent* event) {
-  QOpenGLWidget::moveEvent(event);
-  if (!device_) return;
-  RedrawNow();
-  UpdateTextureView(state_);
-}
-
 void View3dWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) state_.view.pickKey = 1;
   QOpenGLWidget::keyPressEvent(event);
@@ -170,9 +161,9 @@ void View3dWindow::mouseReleaseEvent(QMouseEvent* event) {
   LeftButtonUp(state_, p.x(), p.y());
 }
 
-void View3dWindow::closeEvent(QCloseEvent* event) {
-  event->ignore();
-  main_.Command(kCmdToggleView3d);
+CreatedWindow CreateView3dWindow(WindowRegistry& windows) {
+  auto* view = new View3dWindow(windows.state(), windows.owner());
+  return {view, [view] { view->RedrawNow(); }};
 }
 
 }  // namespace quob

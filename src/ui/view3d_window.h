@@ -13,18 +13,17 @@ class OpenGlDevice;
 }
 class DeviceEffectLoader;
 class DeviceTexturesAdapter;
-class MainWindow;
 
 // The 3D view: owns the graphics device, whose 800 x 600 back buffer it shows scaled into the
-// window, and through it serves the slots' device textures, the landscape heights and the pack
-// loads' effect files. The window keeps the back buffer's aspect when resized; its close box
-// hides it through the main window's Windows menu. A left click with Space held picks the
-// object under the pointer.
+// window, and while the device exists puts the services bound to it in place (the slots' device
+// textures, the landscape heights, the pack loads' effect files). The window keeps the back
+// buffer's aspect when resized. A left click with Space held picks the object under the
+// pointer. Its close box, moves and pointer focus are the shared window behaviour's.
 class View3dWindow : public QOpenGLWidget {
   Q_OBJECT
 
  public:
-  View3dWindow(ProjectState& state, MainWindow& main);
+  View3dWindow(ProjectState& state, QWidget* owner);
   ~View3dWindow() override;
 
   // Makes sure the OpenGL context and the device exist (the window must have been shown);
@@ -45,8 +44,6 @@ class View3dWindow : public QOpenGLWidget {
   void initializeGL() override;
   void paintGL() override;
   void resizeEvent(QResizeEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -54,7 +51,6 @@ class View3dWindow : public QOpenGLWidget {
 
  private:
   ProjectState& state_;
-  MainWindow& main_;
   std::unique_ptr<gfx::OpenGlDevice> device_;
   std::unique_ptr<DeviceTexturesAdapter> deviceTextures_;
   std::unique_ptr<DeviceEffectLoader> effectLoader_;

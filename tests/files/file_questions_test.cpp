@@ -6,9 +6,9 @@
 #include <tuple>
 
 #include "app/file_dialogs.h"
-#include "app/item_file_commands.h"
-#include "app/pack_commands.h"
 #include "files_support.h"
+#include "menu/item_file_menu.h"
+#include "menu/pack_menu.h"
 #include "pack/pack_loading.h"
 #include "pack/pack_writer.h"
 #include "pack/recent_packs.h"
@@ -33,7 +33,7 @@ class FileQuestions : public ::testing::Test {
 
 struct ReplacingCommand {
   const char* name;
-  bool (*run)(ProjectState& state, EffectLoader& effects);
+  bool (*run)(ProjectState& state);
 };
 void PrintTo(const ReplacingCommand& c, std::ostream* os) {
   *os << c.name;
@@ -42,7 +42,7 @@ void PrintTo(const ReplacingCommand& c, std::ostream* os) {
 const ReplacingCommand kReplacing[] = {
     {"LoadPack", &LoadPackCommand},
     {"LoadPackWithoutTextures", &LoadPackWithoutTexturesCommand},
-    {"RecentPack", [](ProjectState& s, EffectLoader& e) { return OpenRecentPackCommand(s, e, 1); }},
+    {"RecentPack", [](ProjectState& s) { return OpenRecentPackCommand(s, 1); }},
     {"MergePacks", &MergePacksCommand},
 };
 
@@ -72,7 +72,7 @@ class UnsavedChanges
 TEST_P(UnsavedChanges, AreAskedForBeforeTheProjectIsReplaced) {
   const auto [command, answer] = GetParam();
   dialogs().saveChangesReplies.push_back(answer);
-  const bool done = command.run(state(), effects);
+  const bool done = command.run(state());
 
   ASSERT_FALSE(dialogs().messages.empty());
   EXPECT_EQ(dialogs().messages[0].text, "Save changes to a.psc?");
@@ -232,7 +232,7 @@ TEST_F(FileQuestions, APathTheRecentListHoldsMovesToEntryOne) {
   p.recent = {"one", "two", a.string(), "four"};
   p.recentCount = 4;
   dialogs().openReplies.push_back(a);
-  ASSERT_TRUE(LoadPackCommand(state(), effects));
+  ASSERT_TRUE(LoadPackCommand(state()));
   EXPECT_EQ(p.recent, (std::array<std::string, 4>{a.string(), "one", "two", "four"}));
   EXPECT_EQ(p.recentCount, 4);
   const std::string file = ReadFileBytes(fixture.folder() / "rf.tmp");
@@ -248,19 +248,19 @@ TEST_F(FileQuestions, ThePackOfTheCommandLineBecomesEntryOneOnce) {
   PackState& p = state().pack;
   p.recent = {"one", (folder.path() / "." / "a.psc").string(), "", ""};
   p.recentCount = 2;
-  ASSERT_TRUE(OpenPackAtStartup(state(), effects, a));
+  ASSERT_TRUE(OpenPackAtStartup(state(), a));
   EXPECT_EQ(p.recent, (std::array<std::string, 4>{a.string(), "one", "", ""}));
   EXPECT_EQ(p.recentCount, 2);
 
   // A new path keeps the entries that were there.
   const auto b = folder / "b.psc";
   ASSERT_TRUE(SavePackTo(state(), b).ok);
-  ASSERT_TRUE(OpenPackAtStartup(state(), effects, b));
+  ASSERT_TRUE(OpenPackAtStartup(state(), b));
   EXPECT_EQ(p.recent, (std::array<std::string, 4>{b.string(), a.string(), "one", ""}));
   EXPECT_EQ(p.recentCount, 3);
 
   // A pack that cannot be loaded leaves the list alone.
-  ASSERT_FALSE(OpenPackAtStartup(state(), effects, folder / "missing.psc"));
+  ASSERT_FALSE(OpenPackAtStartup(state(), folder / "missing.psc"));
   EXPECT_EQ(p.recent[0], b.string());
   EXPECT_EQ(p.packPath, b.string());
 }

@@ -1,4 +1,4 @@
-#include "app/undo_snapshots.h"
+#include "scene/undo_snapshots.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

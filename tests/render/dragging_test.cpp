@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/undo_snapshots.h"
+#include "scene/undo_snapshots.h"
 #include "render/camera_operations.h"
 #include "render_fixture.h"
 #include "timeline/player.h"

@@ -71,8 +71,9 @@ class RecordingFrontend : public Frontend {
   bool WasRefreshed(Window w) const;
 };
 
-// Keeps the texture editor's history list as the window would show it (newest step first).
-class HistoryFrontend : public Frontend {
+// Keeps the texture editor's history list as the window would show it (newest step first) and
+// counts the texture view's updates.
+class HistoryRecorder : public Frontend, public TextureEditorView {
  public:
   struct Entry {
     int step;
@@ -82,11 +83,17 @@ class HistoryFrontend : public Frontend {
   std::vector<Entry> history;  // position 0 = top
   int viewUpdates = 0;
 
-  void TextureHistoryCleared() override { history.clear(); }
-  void TextureHistoryAdded(int step, int row) override {
+  // Listens as the state's texture editor and frontend.
+  void AttachTo(ProjectState& state) {
+    state.services.frontend = this;
+    state.services.textureEditor = this;
+  }
+
+  void HistoryCleared() override { history.clear(); }
+  void HistoryAdded(int step, int row) override {
     history.insert(history.begin(), Entry{step, row});
   }
-  void TextureHistoryRemoveNewest(int count) override {
+  void HistoryRemoveNewest(int count) override {
     for (int i = 0; i < count && !history.empty(); ++i) history.erase(history.begin());
   }
   void ShowTextureView() override { ++viewUpdates; }

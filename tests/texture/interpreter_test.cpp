@@ -129,12 +129,12 @@ TEST_F(Interpreter, AnEmptyProgramRegeneratesToAZeroStage) {
 }
 
 TEST_F(Interpreter, TheEditorReplayReportsEveryStep) {
-  test::HistoryFrontend history;
-  state().services.frontend = &history;
+  test::HistoryRecorder history;
+  history.AttachTo(state());
   SetProgram({kRowClearAlfa, kRowEmpty});
   RegenerateTexture(state(), ReplayMode::kEditorRefresh);
   EXPECT_EQ(history.history,
-            (std::vector<test::HistoryFrontend::Entry>{{2, kRowEmpty}, {1, kRowClearAlfa}}));
+            (std::vector<test::HistoryRecorder::Entry>{{2, kRowEmpty}, {1, kRowClearAlfa}}));
   EXPECT_EQ(history.viewUpdates, 2);
   RegenerateTexture(state(), ReplayMode::kCalcTexture);
   EXPECT_EQ(history.viewUpdates, 3);  // once, at the end

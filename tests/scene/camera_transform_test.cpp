@@ -1,4 +1,4 @@
-#include "render/camera_transform.h"
+#include "scene/camera_transform.h"
 
 #include <gtest/gtest.h>
 

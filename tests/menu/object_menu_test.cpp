@@ -1,4 +1,4 @@
-#include "app/object_commands.h"
+#include "menu/object_menu.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "app/scene_commands.h"
+#include "menu/scene_menu.h"
 
-#include "app/undo_snapshots.h"
 #include "scene/object_operations.h"
+#include "scene/undo_snapshots.h"
 
 namespace quob {
 

@@ -1,4 +1,4 @@
-#include "app/pack_commands.h"
+#include "menu/pack_menu.h"
 
 #include "app/file_dialogs.h"
 #include "pack/header_export.h"
@@ -18,7 +18,7 @@ const FileFilter& PackFilter() {
   return filter;
 }
 
-bool LoadPack(ProjectState& state, EffectLoader& effects, bool withTextures) {
+bool LoadPack(ProjectState& state, bool withTextures) {
   AutofocusSuspension suspended(state);
   PackState& pack = state.pack;
   std::filesystem::path path;
@@ -33,7 +33,8 @@ bool LoadPack(ProjectState& state, EffectLoader& effects, bool withTextures) {
     path = *chosen;
   }
   const char* caption = withTextures ? "Load pack" : "Load Pack without textures";
-  if (!ReportIfFailed(state, LoadPackFrom(state, path, withTextures, effects), caption))
+  if (!ReportIfFailed(state, LoadPackFrom(state, path, withTextures, *state.services.effects),
+                      caption))
     return false;
   if (UpdateRecentPacks(pack, slot)) {
     ReportIfFailed(state, SaveRecentPacks(state), "Recent packs");
@@ -65,17 +66,17 @@ bool SettleUnsavedChanges(ProjectState& state) {
   return false;
 }
 
-bool LoadPackCommand(ProjectState& state, EffectLoader& effects) {
+bool LoadPackCommand(ProjectState& state) {
   if (!SettleUnsavedChanges(state)) return false;
-  return LoadPack(state, effects, true);
+  return LoadPack(state, true);
 }
 
-bool LoadPackWithoutTexturesCommand(ProjectState& state, EffectLoader& effects) {
+bool LoadPackWithoutTexturesCommand(ProjectState& state) {
   if (!SettleUnsavedChanges(state)) return false;
-  return LoadPack(state, effects, false);
+  return LoadPack(state, false);
 }
 
-bool OpenRecentPackCommand(ProjectState& state, EffectLoader& effects, int entry) {
+bool OpenRecentPackCommand(ProjectState& state, int entry) {
   PackState& pack = state.pack;
   if (entry < 1 || entry > kRecentPackCount || pack.recent[entry - 1].empty()) return false;
   if (!SettleUnsavedChanges(state)) return false;
@@ -84,7 +85,7 @@ bool OpenRecentPackCommand(ProjectState& state, EffectLoader& effects, int entry
   pack.chosenRecentSlot = entry;
   pack.packPath = pack.recent[entry - 1];
   pack.openByName = true;
-  if (LoadPack(state, effects, true)) return true;
+  if (LoadPack(state, true)) return true;
   pack.packPath = previous;
   return false;
 }
@@ -102,10 +103,10 @@ bool SavePackCommand(ProjectState& state) {
   return ReportIfFailed(state, SavePackTo(state, state.pack.packPath), "Save pack");
 }
 
-bool MergePacksCommand(ProjectState& state, EffectLoader& effects) {
+bool MergePacksCommand(ProjectState& state) {
   if (!SettleUnsavedChanges(state)) return false;
   std::unique_ptr<MergeSource> current = CaptureMergeSource(state);
-  if (!LoadPack(state, effects, true)) return false;
+  if (!LoadPack(state, true)) return false;
   MergeInto(state, *current);
   state.services.dialogs->ShowMessage("Save pack with an name, restart application and reopen pack",
                                       "Merging complete");
@@ -128,8 +129,7 @@ void RestoreRecentPacks(ProjectState& state) {
   state.services.frontend->Refresh(Window::kMain);
 }
 
-bool OpenPackAtStartup(ProjectState& state, EffectLoader& effects,
-                       const std::filesystem::path& path) {
+bool OpenPackAtStartup(ProjectState& state, const std::filesystem::path& path) {
   // Opened by name as if chosen in the dialog: the path becomes entry 1, moved there when the
   // list holds it already, and the other entries are kept.
   PackState& pack = state.pack;
@@ -137,7 +137,7 @@ bool OpenPackAtStartup(ProjectState& state, EffectLoader& effects,
   pack.chosenRecentSlot = 0;
   pack.packPath = path.string();
   pack.openByName = true;
-  if (LoadPack(state, effects, true)) return true;
+  if (LoadPack(state, true)) return true;
   pack.packPath = previous;
   return false;
 }

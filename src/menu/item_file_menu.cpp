@@ -1,7 +1,7 @@
-#include "app/item_file_commands.h"
+#include "menu/item_file_menu.h"
 
 #include "app/file_dialogs.h"
-#include "app/undo_snapshots.h"
+#include "scene/undo_snapshots.h"
 #include "material/material_text.h"
 #include "platform/c_text.h"
 #include "scene/geometry_text.h"

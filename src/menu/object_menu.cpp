@@ -1,6 +1,6 @@
-#include "app/object_commands.h"
+#include "menu/object_menu.h"
 
-#include "app/undo_snapshots.h"
+#include "scene/undo_snapshots.h"
 #include "scene/group_operations.h"
 #include "scene/object_operations.h"
 #include "scene/object_tables.h"

@@ -1,4 +1,4 @@
-#include "app/font_loading.h"
+#include "texture/font_loading.h"
 
 #include <array>
 

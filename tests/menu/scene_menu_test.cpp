@@ -1,4 +1,4 @@
-#include "app/scene_commands.h"
+#include "menu/scene_menu.h"
 
 #include <gtest/gtest.h>
 

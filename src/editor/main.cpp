@@ -14,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QMenuBar>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -28,11 +27,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/command_ids.h"
-#include "app/font_loading.h"
-#include "app/pack_commands.h"
 #include "app/project_state.h"
-#include "app/undo_snapshots.h"
 #include "pack/pack_writer.h"
 #include "platform/audio/sdl_audio_output.h"
 #include "platform/desktop/file_type_registration.h"
@@ -41,13 +36,15 @@
 #include "platform/worker_pool.h"
 #include "timeline/music_playback.h"
 #include "ui/editor_frontend.h"
+#include "ui/editor_startup.h"
 #include "ui/idle_frame.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
 #include "ui/quit_signals.h"
-#include "ui/texture_view_window.h"
+#include "ui/tooltip_style.h"
 #include "ui/unsaved_mark.h"
 #include "ui/view3d_window.h"
+#include "ui/window_registry.h"
 #include "ui/windows.h"
 
 namespace {
@@ -143,33 +140,6 @@ void GrabView3dAfterFrames(View3dWindow* view, std::string path, int frames) {
   timer->start();
 }
 
-// The texture view and the 3D view start at the top left of the main window's client area, side
-// by side, so that they leave its menu bar free until a layout scheme places them. The window
-// manager frames, places and maximises the main window a little after it is shown; the views are
-// placed once its menu bar has stayed where it is for a moment (two seconds at most).
-void PlaceBelowMenuBar(const EditorWindows& windows) {
-  const QMenuBar* bar = windows.main->menuBar();
-  const auto menuBottom = [bar] { return bar->mapToGlobal(QPoint(0, bar->height())); };
-  QElapsedTimer clock;
-  clock.start();
-  QPoint origin = menuBottom();
-  qint64 since = 0;
-  while (clock.elapsed() < 2000) {
-    QApplication::processEvents(QEventLoop::AllEvents, 10);
-    const QPoint now = menuBottom();
-    const QWindow* window = windows.main->windowHandle();
-    if (now != origin || !window || !window->isExposed()) {
-      origin = now;
-      since = clock.elapsed();
-    } else if (clock.elapsed() - since >= 150) {
-      break;
-    }
-    QThread::msleep(10);
-  }
-  windows.textureView->move(origin);
-  windows.view3d->move(origin + QPoint(265, 0));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -202,19 +172,18 @@ int main(int argc, char** argv) {
   if (audio) state->services.audio = audio.get();
   EditorFrontend frontend;
   state->services.frontend = &frontend;
+  ApplyToolTipStyle(app);
 
-  // The three top-level windows, then the device on the 3D view.
-  EditorWindows windows = CreateEditorWindows(*state);
-  std::unique_ptr<MainWindow> mainOwner(windows.main);
-  QtDialogs dialogs(windows.main);
+  // The windows and the device, the tool windows, the layout scheme.
+  WindowRegistry windows(*state);
+  frontend.Attach(&windows);
+  CreateViewWindows(windows);
+  QtDialogs dialogs(windows.owner());
   state->services.dialogs = &dialogs;
-  frontend.Attach(windows.main, windows.view3d, windows.textureView);
-  windows.main->SetBusyCheck([&frontend] { return frontend.Busy(); });
-  ActivationTracker activation(*state);
-  app.installEventFilter(&activation);
+  MainWindow* main = windows.main();
+  main->SetBusyCheck([&frontend] { return frontend.Busy(); });
   // SIGINT and SIGTERM close the main window as its close box does, without the question about
   // unsaved changes that nobody would answer; from here on, also during start-up.
-  MainWindow* main = windows.main;
   const QuitSignals signals([main, &state](int signal) {
     if (PackDiffersFromSaved(*state)) {
       std::fprintf(stderr, "quobrastine: %s: quitting; the unsaved changes are lost\n",
@@ -223,37 +192,9 @@ int main(int argc, char** argv) {
     main->QuitWithoutQuestion();
   });
   if (!signals.installed()) std::fprintf(stderr, "quobrastine: SIGINT and SIGTERM not handled\n");
-
-  if (const QScreen* screen = QApplication::primaryScreen()) {
-    windows.main->setGeometry(screen->availableGeometry());
-  }
-  windows.main->showMaximized();
-  PlaceBelowMenuBar(windows);
-  windows.textureView->show();
-  windows.view3d->show();
-  bool quitAtOnce = false;
-  if (!windows.view3d->EnsureDevice()) {
-    dialogs.ShowMessage("Direct3D9 init error", "DX9ENGINE", MessageIcon::kStop);
-    quitAtOnce = true;
-  }
-
-  if (!audio) windows.main->ShowStatus("No audio output (" + audioError + "): nothing plays.");
-  // The default font of the text command. Without it the editor still works (the text command
-  // draws nothing), so the problem is shown in the status bar instead of stopping start-up.
-  if (const FileResult font = LoadFontBitmap(*state, "micra.wbmp"); !font.ok) {
-    std::fprintf(stderr, "quobrastine: %s\n", font.error.c_str());
-    windows.main->ShowStatus(font.error +
-                             " The text command draws nothing until a font is chosen.");
-  }
-
-  // Undo snapshots of geometry edits, starting from the project as it is now.
-  PrepareUndo(*state);
-  TakeUndoSnapshot(*state);
-
-  // The layout scheme 1 places the windows.
-  state->layout.schemeIndex = 0;
-  windows.main->Command(kCmdLoadScheme);
-  frontend.Refresh(Window::kTracker);
+  const bool quitAtOnce = !OpenEditorWindows(windows);
+  auto* view3d = static_cast<View3dWindow*>(windows.widget(Window::kView3d));
+  if (!audio) main->ShowStatus("No audio output (" + audioError + "): nothing plays.");
 
   // Packs open with the editor from the file manager.
   const std::filesystem::path userData = state->programFolder.userFolder().parent_path();
@@ -270,24 +211,18 @@ int main(int argc, char** argv) {
   }
 
   // The pack named on the command line is opened by name and becomes recent entry 1.
-  if (!options.packPath.empty()) {
-    OpenPackAtStartup(*state, windows.main->effectLoader(), options.packPath);
-  }
-  frontend.Refresh(Window::kMaterialEditor);
-  frontend.Refresh(Window::kModifiers);
-  frontend.Refresh(Window::kObjects);
-  windows.view3d->setFocus();
+  OpenStartupPack(windows, options.packPath);
 
   int code = 0;
   // Closed during start-up: the event loop is not entered at all.
-  if (!quitAtOnce && !windows.main->quitRequested()) {
-    const QScreen* screen = windows.view3d->screen();
+  if (!quitAtOnce && !main->quitRequested()) {
+    const QScreen* screen = view3d->screen();
     IdleFrame idle(*state, frontend, screen ? screen->refreshRate() : 60);
-    UnsavedMark unsaved(*state, frontend, *windows.main);
+    UnsavedMark unsaved(*state, frontend, *main);
     idle.Start();
     unsaved.Tick();
     unsaved.Start();
-    if (!options.grabPath.empty()) GrabView3dAfterFrames(windows.view3d, options.grabPath, 5);
+    if (!options.grabPath.empty()) GrabView3dAfterFrames(view3d, options.grabPath, 5);
     code = QApplication::exec();
     unsaved.Stop();
     idle.Stop();
@@ -300,7 +235,7 @@ int main(int argc, char** argv) {
   state->services.audio = silentAudio;
   audio.reset();
   SDL_Quit();
-  // The windows go with the main window; the 3D view releases the device last.
-  mainOwner.reset();
+  // The tool windows first, the main window last; the 3D view releases the device.
+  windows.Clear();
   return code;
 }

@@ -129,8 +129,8 @@ enum CommandId : int32_t {
 
   // ---- The modifiers window's controls (scope Window::kModifiers). The popup menu's modifier
   // commands (the modifier type table's ids, 32839 ... 33028) are bound there too.
-  kModifiersSelectPrevious = 1101,  // "<" (the 3D view's E, and the wheel with Shift and Ctrl)
-  kModifiersSelectNext = 1103,      // ">" (the 3D view's R)
+  kModifiersPreviousEntry = 1101,   // "<" (key E, the wheel with Shift and Ctrl)
+  kModifiersNextEntry = 1103,       // ">" (key R, the wheel with Shift and Ctrl)
   kModifiersSelectLast = 1104,      // ">|"
   kModifiersCreate = 1113,          // "Create"
   kModifiersDelete = 1114,          // "Delete"
@@ -144,10 +144,6 @@ enum CommandId : int32_t {
   kModifiersSelectionGroup = 1196,  // "S"
   kModifiersTextureGroup = 1197,    // "T"
   kModifiersAnimaGroup = 1199,      // "A"
-  // The type list (1100): its next row becomes the current entry's type (the 3D view's Tab);
-  // its previous row (Ctrl+Tab), which has no control of its own, takes the number after it.
-  kModifiersTypeListDown = 1100,
-  kModifiersTypeListUp = 1106,
 
   // ---- The material editor's controls (scope Window::kMaterialEditor).
   kMaterialPrevious = 1089,        // "<"

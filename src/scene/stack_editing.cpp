@@ -29,14 +29,6 @@ void SetCurrentEntryType(ProjectState& state, int type) {
   stack.entries[size_t(CurrentEntry(state, stack))].type = uint8_t(type);
 }
 
-void StepCurrentEntryType(ProjectState& state, int rows) {
-  ModifierStack& stack = CurrentStack(state);
-  if (EntryCount(stack) == 0) return;
-  Modifier& entry = stack.entries[size_t(CurrentEntry(state, stack))];
-  const int row = entry.type < kModifierTypeCount ? entry.type : -1;
-  entry.type = uint8_t(std::clamp(row + rows, 0, kModifierTypeCount - 1));
-}
-
 void CreateEntry(ProjectState& state) {
   ModifierStack& stack = CurrentStack(state);
   const int count = EntryCount(stack);

@@ -11,12 +11,6 @@ namespace quob {
 // Gives the current entry type `type`; nothing when the stack is empty.
 void SetCurrentEntryType(ProjectState& state, int type);
 
-// Tab in the 3D view: the current entry takes the type `rows` rows further down the type list
-// (up for negative `rows`), kept within the list: past the last type it stays on the last, above
-// the first on the first. An entry whose type names no row starts from the row before the first.
-// Nothing when the stack is empty.
-void StepCurrentEntryType(ProjectState& state, int rows);
-
 // Places a copy of the current entry right after it and makes the copy current (refused at 64
 // entries). In an empty stack the new entry is entry 0 with the start values of a stack's first
 // entry: "breath/exhalation" with rad 100 and everything else 0, which changes nothing.

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "render/dragging.h"
+#include "render/view_editing.h"
 #include "scene/modifier_table.h"
 #include "scene/scene_access.h"
 #include "scene/stack_editing.h"
@@ -89,15 +90,12 @@ void ModifiersWindow::Build() {
 
   // Selection, index and count.
   auto* selection = new QHBoxLayout;
+  // The same steps as the 3D view's E and R: the drag anchor follows, the window refreshes.
   auto stepper = [this](EntryStep step) {
-    return [this, step] {
-      StepEntrySelection(state_, step);
-      RefreshDragAnchors(state_);
-      Refresh();
-    };
+    return [this, step] { StepModifierSelection(state_, step); };
   };
-  selection->addWidget(Button("<", kModifiersSelectPrevious, stepper(EntryStep::kPrevious)));
-  selection->addWidget(Button(">", kModifiersSelectNext, stepper(EntryStep::kNext)));
+  selection->addWidget(Button("<", kModifiersPreviousEntry, stepper(EntryStep::kPrevious)));
+  selection->addWidget(Button(">", kModifiersNextEntry, stepper(EntryStep::kNext)));
   QPushButton* last = Button(">|", kModifiersSelectLast, stepper(EntryStep::kLast));
   SetToolTip(last, "jump to last modifer");
   selection->addWidget(last);
@@ -125,14 +123,6 @@ void ModifiersWindow::Build() {
   });
   top->addWidget(BuddyLabel("type", type_));
   top->addWidget(type_);
-  // The 3D view's Tab and Ctrl+Tab walk the list.
-  windows_.commands().Bind(Window::kModifiers, kModifiersTypeListDown, [this] {
-    RefreshAfter([](ProjectState& s) { StepCurrentEntryType(s, 1); });
-  });
-  windows_.commands().Bind(Window::kModifiers, kModifiersTypeListUp, [this] {
-    RefreshAfter([](ProjectState& s) { StepCurrentEntryType(s, -1); });
-  });
-
   // P0 ... P2, then P4 and P3 with their plus and minus buttons.
   for (int p = 0; p < 5; ++p) {
     params_[size_t(p)] = new NumberField(kParamRules[p].name, kParamRules[p].format);

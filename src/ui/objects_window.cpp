@@ -18,6 +18,7 @@
 #include "platform/c_text.h"
 #include "render/dragging.h"
 #include "render/effect_loading.h"
+#include "render/view_editing.h"
 #include "scene/clone_expansion.h"
 #include "scene/group_operations.h"
 #include "scene/object_operations.h"
@@ -159,11 +160,7 @@ void ObjectsWindow::Build() {
   });
   kind->addWidget(BuddyLabel("object type", type_));
   kind->addWidget(type_, 1);
-  normal_ = Button("", kObjectsNormalMode, [this] {
-    SceneObject& o = CurrentObject(state_);
-    o.normalMode = NextNormalMode(o.normalMode);
-    Refresh();
-  });
+  normal_ = Button("", kObjectsNormalMode, [this] { CycleNormalMode(state_); });
   normal_->setObjectName("normal");
   // Buttons whose text shows a state keep the name of what they are.
   normal_->setAccessibleName("normal");

@@ -101,34 +101,5 @@ TEST_F(StackEditing, SetTypeActsOnTheCurrentEntryOfANonEmptyStack) {
   EXPECT_EQ(ObjectTypeForCommand(12345), -1);
 }
 
-// Tab and Ctrl+Tab in the 3D view walk the type list: within the 64 types, from the row before
-// the first for a type that names no row, and not at all in an empty stack.
-TEST_F(StackEditing, TabStepsTheCurrentEntryThroughTheTypeList) {
-  struct Case {
-    int type;
-    int rows;
-    int expected;
-  };
-  const Case cases[] = {{kModBreath, 1, kModLimiter},
-                        {kModTimeScaler, 1, kModTimeScaler},
-                        {kModAnimaCycle, 1, kModTimeScaler},
-                        {kModLimiter, -1, kModBreath},
-                        {kModBreath, -1, kModBreath},
-                        {255, 1, kModBreath},
-                        {255, -1, kModBreath}};
-  MakeEntries(2);
-  for (const Case& c : cases) {
-    Current() = 1;
-    Stack().entries[1].type = uint8_t(c.type);
-    StepCurrentEntryType(state(), c.rows);
-    EXPECT_EQ(Stack().entries[1].type, c.expected) << c.type << " " << c.rows;
-    EXPECT_EQ(Stack().entries[0].type, kModMove);
-  }
-  Stack().count = 0;
-  Stack().entries[0].type = kModMove;
-  StepCurrentEntryType(state(), 1);
-  EXPECT_EQ(Stack().entries[0].type, kModMove);
-}
-
 }  // namespace
 }  // namespace quob::test

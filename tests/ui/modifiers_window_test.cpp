@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "app/command_ids.h"
+#include "render/view_editing.h"
 #include "scene/modifier_table.h"
 #include "scene/scene_access.h"
 #include "ui/editor_fixture.h"
@@ -94,17 +95,18 @@ TEST_F(ModifiersWindowTest, TypeListNamesTheGroupsAndSetsTheType) {
   Q_EMIT types->activated(kModBendZ);
   EXPECT_EQ(Entry(1).type, kModBendZ);
   EXPECT_EQ(Entry(0).type, kModMove);
-  // The 3D view's Tab and Ctrl+Tab, and its E and R.
-  Send(kModifiersTypeListDown);
-  EXPECT_EQ(Entry(1).type, kModBendZ + 1);
+  // The 3D view's Tab and Ctrl+Tab (through the engine, which refreshes the window), and its E
+  // and R (this window's commands).
+  StepCurrentEntryType(state(), 1);
   EXPECT_EQ(types->currentIndex(), kModBendZ + 1);
-  Send(kModifiersTypeListUp);
-  Send(kModifiersTypeListUp);
+  StepCurrentEntryType(state(), -1);
+  StepCurrentEntryType(state(), -1);
   EXPECT_EQ(Entry(1).type, kModBendZ - 1);
-  Send(kModifiersSelectPrevious);
+  EXPECT_EQ(types->currentIndex(), kModBendZ - 1);
+  Send(kModifiersPreviousEntry);
   EXPECT_EQ(state().scenes.currentModifier, 0);
-  Send(kModifiersSelectNext);
-  Send(kModifiersSelectNext);
+  Send(kModifiersNextEntry);
+  Send(kModifiersNextEntry);
   EXPECT_EQ(state().scenes.currentModifier, 1);
 }
 

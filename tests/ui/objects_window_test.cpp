@@ -10,10 +10,7 @@
 #include <cstring>
 
 #include "app/command_ids.h"
-#include "platform/desktop/undo_folder.h"
-#include "scene/geometry_text.h"
 #include "scene/scene_access.h"
-#include "scene/undo_snapshots.h"
 #include "ui/editor_fixture.h"
 #include "ui/number_field.h"
 #include "ui/window_controls.h"
@@ -27,8 +24,6 @@ using test::TypeInto;
 class ObjectsWindowTest : public ::testing::Test {
  protected:
   ObjectsWindowTest() {
-    std::string error;
-    state().undo.folder = PrepareUndoFolderIn(cache.path(), &error);
     editor.Create({Window::kMaterialEditor, Window::kObjects, Window::kModifiers});
   }
   ProjectState& state() { return editor.state(); }
@@ -52,7 +47,6 @@ class ObjectsWindowTest : public ::testing::Test {
     Refresh();
   }
 
-  test::TempFolder cache;
   test::EditorFixture editor{{Window::kMain}};
 };
 
@@ -296,29 +290,6 @@ TEST_F(ObjectsWindowTest, SelectionButtonsAndTheTextureAndMaterialAutofocus) {
   Press("<");
   EXPECT_EQ(CurrentScene(state()).currentObject, 0);
   EXPECT_EQ(Control<QLineEdit>(window(), "№")->text(), "0");
-}
-
-// Create, Copy and Delete and the position fields take their snapshots; Backspace in the 3D view
-// (the undo) then steps back through exactly those states, one per press.
-TEST_F(ObjectsWindowTest, UndoStepsBackThroughCreateCopyDeleteAndAPositionEdit) {
-  RestartUndo(state());
-  std::vector<std::string> states{WriteGeometryText(state().scenes)};
-  Press("Create");
-  states.push_back(WriteGeometryText(state().scenes));
-  Press("Copy");
-  states.push_back(WriteGeometryText(state().scenes));
-  Press("Delete");
-  states.push_back(WriteGeometryText(state().scenes));
-  TypeInto(Field("x"), "5");  // one key: one edit
-  states.push_back(WriteGeometryText(state().scenes));
-  EXPECT_EQ(CurrentScene(state()).objectCount, 2);
-  EXPECT_EQ(Object().posX, 5);
-  for (size_t i = states.size() - 1; i > 0; --i) {
-    ASSERT_TRUE(UndoGeometry(state())) << i;
-    EXPECT_EQ(WriteGeometryText(state().scenes), states[i - 1]) << i;
-    EXPECT_EQ(Field("x")->text().toInt(), Object().posX);  // the window shows it
-  }
-  EXPECT_FALSE(UndoGeometry(state()));
 }
 
 }  // namespace

@@ -5,9 +5,15 @@
 #include <QImage>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
+#include <string>
+#include <vector>
 
+#include "platform/desktop/undo_folder.h"
+#include "scene/geometry_text.h"
 #include "scene/modifier_table.h"
 #include "scene/scene_access.h"
+#include "scene/undo_snapshots.h"
 #include "ui/editor_fixture.h"
 #include "ui/modifiers_window.h"
 #include "ui/number_field.h"
@@ -57,6 +63,43 @@ TEST(SceneWindows, EditsInTheObjectsAndModifiersWindowsShowAtTheNextFrame) {
   TypeInto(Control<NumberField>(modifiers, "x"), "-400");
   EXPECT_EQ(CurrentStack(editor.state()).entries[0].p[0], -400);
   EXPECT_NE(centre(), grey);
+}
+
+// Create, Copy and Delete and the position fields take their snapshots; Backspace in the 3D view
+// then steps back through exactly those states, one per press.
+TEST(SceneWindows, BackspaceInTheThreeDViewUndoesCreateCopyDeleteAndAPositionEdit) {
+  test::TempFolder cache;
+  test::EditorFixture editor{
+      {Window::kMain, Window::kView3d, Window::kTextureView, Window::kObjects, Window::kModifiers}};
+  ProjectState& state = editor.state();
+  std::string error;
+  state.undo.folder = PrepareUndoFolderIn(cache.path(), &error);
+  RestartUndo(state);
+  auto& view = editor.Get<View3dWindow>(Window::kView3d);
+  view.show();
+  QWidget* objects = editor.windows.widget(Window::kObjects);
+  auto press = [objects](const char* name) { Control<QPushButton>(objects, name)->click(); };
+
+  std::vector<std::string> states{WriteGeometryText(state.scenes)};
+  press("Create");
+  states.push_back(WriteGeometryText(state.scenes));
+  press("Copy");
+  states.push_back(WriteGeometryText(state.scenes));
+  press("Delete");
+  states.push_back(WriteGeometryText(state.scenes));
+  auto* x = Control<NumberField>(objects, "x");
+  TypeInto(x, "5");  // one key: one edit
+  states.push_back(WriteGeometryText(state.scenes));
+  EXPECT_EQ(CurrentScene(state).objectCount, 2);
+  EXPECT_EQ(CurrentObject(state).posX, 5);
+
+  for (size_t i = states.size() - 1; i > 0; --i) {
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    EXPECT_EQ(WriteGeometryText(state.scenes), states[i - 1]) << i;
+    EXPECT_EQ(x->text().toInt(), CurrentObject(state).posX) << i;  // the window shows it
+  }
+  QTest::keyClick(&view, Qt::Key_Backspace);  // nothing older
+  EXPECT_EQ(WriteGeometryText(state.scenes), states[0]);
 }
 
 }  // namespace

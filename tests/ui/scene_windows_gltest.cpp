@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -100,6 +101,45 @@ TEST(SceneWindows, BackspaceInTheThreeDViewUndoesCreateCopyDeleteAndAPositionEdi
   }
   QTest::keyClick(&view, Qt::Key_Backspace);  // nothing older
   EXPECT_EQ(WriteGeometryText(state.scenes), states[0]);
+}
+
+// The 3D view's keys and its plain right click reach the real objects and modifiers windows
+// through their command scopes and the registry's popup opener, and the windows show the result.
+TEST(SceneWindows, TheThreeDViewsKeysAndPopupReachTheObjectsAndModifiersWindows) {
+  test::EditorFixture editor{
+      {Window::kMain, Window::kView3d, Window::kTextureView, Window::kObjects, Window::kModifiers}};
+  ProjectState& state = editor.state();
+  auto& view = editor.Get<View3dWindow>(Window::kView3d);
+  view.show();
+  QUOB_REQUIRE_DEVICE(view.EnsureDevice());
+  QWidget* modifiers = editor.windows.widget(Window::kModifiers);
+  while (CurrentStack(state).count < 3) Control<QPushButton>(modifiers, "Create")->click();
+  auto* index = modifiers->findChild<QLineEdit*>("index");
+  ASSERT_NE(index, nullptr);
+  const int start = state.scenes.currentModifier;
+
+  // E and R are the modifiers window's "<" and ">": the entry steps and the window shows it.
+  QTest::keyClick(&view, Qt::Key_E);
+  EXPECT_EQ(state.scenes.currentModifier, start - 1);
+  EXPECT_EQ(index->text().toInt(), state.scenes.currentModifier);
+  QTest::keyClick(&view, Qt::Key_R);
+  EXPECT_EQ(state.scenes.currentModifier, start);
+  EXPECT_EQ(index->text().toInt(), state.scenes.currentModifier);
+
+  // X is the objects window's normal-mode button: its text follows the object.
+  auto* normal = Control<QPushButton>(editor.windows.widget(Window::kObjects), "normal");
+  const QString before = normal->text();
+  const int mode = CurrentObject(state).normalMode;
+  QTest::keyClick(&view, Qt::Key_X);
+  EXPECT_NE(CurrentObject(state).normalMode, mode);
+  EXPECT_NE(normal->text(), before);
+
+  // A plain right click opens the modifiers window's own "modifers" popup at the pointer.
+  auto& window = editor.Get<ModifiersWindow>(Window::kModifiers);
+  QTest::mouseClick(&view, Qt::RightButton, {}, QPoint(120, 80));
+  QTRY_VERIFY(window.openedMenu() != nullptr && window.openedMenu()->isVisible());
+  EXPECT_EQ(window.openedAt(), view.mapToGlobal(QPoint(120, 80)));
+  window.openedMenu()->hide();
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "reference_scene.h"
 
-#include "render/camera_transform.h"
+#include "scene/camera_transform.h"
 #include "scene/modifier_table.h"
 #include "scene/scene_access.h"
 

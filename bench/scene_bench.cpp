@@ -4,7 +4,7 @@
 
 #include "app/project_state.h"
 #include "reference_scene.h"
-#include "render/camera_transform.h"
+#include "scene/camera_transform.h"
 #include "scene/clone_expansion.h"
 #include "scene/mesh_builder.h"
 #include "scene/modifier_table.h"

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <string>
 
 namespace quob {
 
@@ -23,16 +25,22 @@ struct FontState {
 };
 
 // Window layout: rectangles, pinned and hidden flags of the tool windows, the modes of the
-// layout schemes.
+// layout schemes. Which byte and slot belong to which window is the window table's
+// (app/window_table.h).
 struct WindowLayout {
-  std::array<std::array<int32_t, 4>, 12> rects{};
+  std::array<std::array<int32_t, 4>, 12> rects{};  // left, top, right, bottom
   std::array<uint8_t, 12> pinned{};
-  std::array<uint8_t, 12> hidden{};  // byte 0 3D view, 1 objects, 2 modifiers, 4 texture editor,
-                                     // 5 texture view, 6 material editor, 8 tracker, 9 samples
+  std::array<uint8_t, 12> hidden{};  // the Windows menu's: 1 while hidden with its entry
   int32_t openedMode = 0;            // 1 "Opened windows", 0 "Zoomed windows"
-  int32_t schemeIndex = 0;
-  int32_t focusOwner = 255;
+  int32_t schemeIndex = 0;           // 0 ... 4: winpos1.pwp ... winpos5.pwp
+  int32_t focusOwner = 255;          // the window the pointer entered last (255 main window)
   int32_t textureMaterialAutofocus = 0;
+};
+
+// The folder each kind of file (a file dialog's pattern, such as "*.ptx") was last opened from or
+// saved to in this session; the file dialogs open there, or else in the pack's folder.
+struct DialogFolders {
+  std::map<std::string, std::filesystem::path> lastUsed;
 };
 
 struct UndoState {

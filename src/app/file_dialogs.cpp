@@ -2,19 +2,55 @@
 
 namespace quob {
 
+namespace {
+
+void RememberFolder(ProjectState& state, const FileFilter& filter,
+                    const std::filesystem::path& chosen) {
+  const std::filesystem::path folder = chosen.parent_path();
+  if (!folder.empty()) state.dialogFolders.lastUsed[filter.pattern] = folder;
+}
+
+}  // namespace
+
+std::filesystem::path DialogFolder(const ProjectState& state, const FileFilter& filter) {
+  const auto it = state.dialogFolders.lastUsed.find(filter.pattern);
+  if (it != state.dialogFolders.lastUsed.end()) return it->second;
+  if (state.pack.packHasName) return std::filesystem::path(state.pack.packPath).parent_path();
+  return {};
+}
+
 std::optional<std::filesystem::path> AskOpenFile(ProjectState& state, const FileFilter& filter) {
   AutofocusSuspension suspended(state);
-  return state.services.dialogs->OpenFile(filter);
+  std::optional<std::filesystem::path> chosen =
+      state.services.dialogs->OpenFile(filter, DialogFolder(state, filter));
+  if (chosen) RememberFolder(state, filter, *chosen);
+  return chosen;
 }
 
 std::optional<std::filesystem::path> AskSaveFile(ProjectState& state, const FileFilter& filter,
                                                  std::string_view proposedName,
                                                  std::string_view extension) {
   AutofocusSuspension suspended(state);
-  std::optional<std::filesystem::path> chosen =
-      state.services.dialogs->SaveFile(filter, proposedName);
-  if (chosen && !extension.empty()) chosen = AppendExtensionIfMissing(*chosen, extension);
-  return chosen;
+  Dialogs& dialogs = *state.services.dialogs;
+  std::filesystem::path folder = DialogFolder(state, filter);
+  std::string proposed(proposedName);
+  for (;;) {
+    std::optional<std::filesystem::path> chosen = dialogs.SaveFile(filter, folder, proposed);
+    if (!chosen) return chosen;
+    // The question is about the name that is written, extension included.
+    if (!extension.empty()) chosen = AppendExtensionIfMissing(*chosen, extension);
+    std::error_code ec;
+    const bool exists = std::filesystem::symlink_status(*chosen, ec).type() !=
+                        std::filesystem::file_type::not_found;
+    const std::string name = chosen->filename().string();
+    if (!exists || dialogs.Confirm("\"" + name + "\" already exists.\nDo you want to replace it?",
+                                   "Confirm Save As")) {
+      RememberFolder(state, filter, *chosen);
+      return chosen;
+    }
+    folder = chosen->parent_path();
+    proposed = name;
+  }
 }
 
 FileResult ReadIntoFileBuffer(ProjectState& state, const std::filesystem::path& path,

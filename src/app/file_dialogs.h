@@ -9,12 +9,19 @@
 
 namespace quob {
 
-// The file dialogs of the menu commands, with autofocus suspended while they are open.
+// The file dialogs of the menu commands, with autofocus suspended while they are open. They
+// open in the folder last used for their kind of file (their filter's pattern), or else in the
+// pack's folder; the folder of the chosen file is remembered for the kind.
 std::optional<std::filesystem::path> AskOpenFile(ProjectState& state, const FileFilter& filter);
-// Appends `extension` to the chosen name when it does not contain it (nothing when empty).
+// Appends `extension` to the chosen name when it does not contain it (nothing when empty), then,
+// when a file of the resulting name exists, asks whether to replace it; "Cancel" opens the dialog
+// again.
 std::optional<std::filesystem::path> AskSaveFile(ProjectState& state, const FileFilter& filter,
                                                  std::string_view proposedName,
                                                  std::string_view extension);
+
+// The folder the file dialogs for `filter` open in.
+std::filesystem::path DialogFolder(const ProjectState& state, const FileFilter& filter);
 
 // Reads a chosen file whole into FileBuffer; the text is valid until the next read.
 FileResult ReadIntoFileBuffer(ProjectState& state, const std::filesystem::path& path,

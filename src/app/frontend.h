@@ -2,30 +2,24 @@
 
 #include <string_view>
 
+#include "app/window_table.h"
+
 namespace quob {
 
-// The windows that show parts of the project.
-enum class Window {
-  kMain,
-  kView3d,
-  kTextureView,
-  kTextureEditor,
-  kMaterialEditor,
-  kObjects,
-  kModifiers,
-  kTracker,
-  kSampleGenerator,
-};
-
-// What engine operations ask of the windows: redraws, refreshes and the texture editor's
-// history. The editor implements it; the command-line tool and most tests use the defaults,
-// which do nothing.
+// What engine operations ask of the windows: redraws, refreshes, titles and progress. The
+// editor implements it; the command-line tool and most tests use the defaults, which do
+// nothing. A window's own feed (the texture editor's history) has its own interface.
 class Frontend {
  public:
   virtual ~Frontend() = default;
 
   // Draws the 3D view once.
   virtual void Redraw() {}
+  // Draws the 3D view once when a user sees it: the redraws that only show progress or a new
+  // state (a pack load's after every texture). A frontend without a view on screen draws
+  // nothing here; work that needs the frame itself (RenderScene's capture, camera slides)
+  // calls Redraw.
+  virtual void RedrawIfShown() {}
   // Re-reads the state into a window's controls (for the main window: its Scenes menu and
   // recent-pack entries).
   virtual void Refresh(Window window) {}
@@ -35,12 +29,11 @@ class Frontend {
   // engine's, see UpdateTextureView).
   virtual void ShowTextureView() {}
 
-  // The texture editor's history list (newest step at the top).
-  virtual void TextureHistoryCleared() {}
-  virtual void TextureHistoryAdded(int step, int row) {}
-  virtual void TextureHistoryRemoveNewest(int count) {}
-  // A replay has loaded step `step` (command row `row`) into the parameter controls.
-  virtual void TextureStepLoaded(int step, int row) {}
+  // One line in the main window's status bar (a problem that needs no answer, what a pick
+  // selected).
+  virtual void ShowStatus(std::string_view text) {}
+  // The playing timeline moved on: another old-style row plays, or a new-style entry fired.
+  virtual void TimelineMoved() {}
 
   // Progress of long work, `done` of `total` items; done == total when it has ended.
   virtual void Progress(std::string_view what, int done, int total) {}

@@ -2,10 +2,15 @@
 
 #include <cstring>
 
-#include "scene/object_operations.h"
-#include "texture/command_table.h"
-
 namespace quob {
+
+void* ProjectState::operator new(size_t bytes) {
+  return AllocateInHugePages(bytes);
+}
+
+void ProjectState::operator delete(void* p) {
+  FreeHugePages(p);
+}
 
 std::unique_ptr<ProjectState> CreateProjectState(ProgramFolder programFolder) {
   auto state = std::make_unique<ProjectState>();
@@ -18,7 +23,8 @@ void ApplyStartupDefaults(ProjectState& s) {
   // Textures: every slot an empty 32 x 32 program of type normal. Slot 254 gets the same
   // defaults, so that selecting it in the editor gives a usable empty slot.
   TextureStore& t = s.textures;
-  BuildCommandTable(t);
+  // The working table as built; the editor's slider moves change its defaults.
+  t.table = t.factory;
   for (TextureSlot& slot : t.slots) {
     slot.type = kTextureNormal;
     slot.storedSize = 32;
@@ -46,6 +52,7 @@ void ApplyStartupDefaults(ProjectState& s) {
   stack.entries[0] = Modifier{};
   stack.entries[0].p[3] = 100;
   sc.currentModifier = 0;
+  s.cloneCopies.ForgetAll();
 
   // Materials: power 255 everywhere; materials 0..254 use texture 1 as their map.
   for (int m = 0; m < kMaterialCount; ++m) {

@@ -14,10 +14,12 @@
 #include "render/camera_types.h"
 #include "render/render_settings.h"
 #include "render/view_interaction.h"
+#include "scene/clone_copy_types.h"
 #include "scene/mesh_types.h"
 #include "scene/scene_types.h"
 #include "sound/sample_types.h"
 #include "texture/texture_types.h"
+#include "timeline/player_types.h"
 #include "timeline/track_types.h"
 
 namespace quob {
@@ -33,10 +35,11 @@ constexpr size_t kFileBufferBytes = 1000000;  // the largest file any reader acc
 constexpr size_t kCaptureBufferBytes = size_t{1024} * 1024 * 4;
 static_assert(kCaptureBufferBytes >= size_t{kBackBufferWidth} * kBackBufferHeight * 4);
 
-// The process-wide buffers, reserved once and never reallocated.
+// The process-wide buffers, reserved once and never reallocated. The texture blocks are written
+// a whole picture at a time, so they ask for huge pages.
 struct WorkBuffers {
-  ZeroedBuffer stageMemory{kStageMemoryBytes};
-  ZeroedBuffer auxTextureMemory{kAuxTextureMemoryBytes};
+  ZeroedBuffer stageMemory{kStageMemoryBytes, ZeroedBuffer::Pages::kHuge};
+  ZeroedBuffer auxTextureMemory{kAuxTextureMemoryBytes, ZeroedBuffer::Pages::kHuge};
   ZeroedBuffer captureBuffer{kCaptureBufferBytes};
   ZeroedBuffer fileBuffer{kFileBufferBytes + 1};  // + the terminating NUL of a text
 };
@@ -46,6 +49,7 @@ struct WorkBuffers {
 struct ProjectState {
   TextureStore textures;
   SceneStore scenes;
+  CloneCopies cloneCopies;  // what the clone expansion overwrote, for saving
   MeshBuffers mesh;
   MaterialStore materials;
   CameraStore cameras;
@@ -53,20 +57,28 @@ struct ProjectState {
   EffectStore effects;
   ViewInteraction view;
   TrackStore tracks;
+  TimelinePlayer player;
   SampleStore samples;
   FontState font;
   PackState pack;
   WindowLayout layout;
   UndoState undo;
+  DialogFolders dialogFolders;
   AppFlags flags;
   WorkBuffers buffers;
   ProgramFolder programFolder;
   Services services;
   // Stops a texture regeneration between its steps (see RegenerateTexture).
   CancelFlag cancel;
+
+  // The tables are tens of megabytes: a state lives in huge pages of its own, which take a few
+  // page faults to map instead of thousands (a regeneration makes a state per worker).
+  static void* operator new(size_t bytes);
+  static void operator delete(void* p);
 };
 
-// A fresh state with the start-up defaults of every store (no files are read).
+// A fresh state with the start-up defaults of every store (no files are read); the pack it would
+// write is the one it is compared with for unsaved changes.
 std::unique_ptr<ProjectState> CreateProjectState(ProgramFolder programFolder = {});
 
 // Sets every store to its start-up values (what the program holds before any pack is opened).

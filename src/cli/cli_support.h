@@ -34,6 +34,10 @@ struct CommandGroup {
   int (*run)(const Args& args);
 };
 
+// The lines of a group's usage text that describe `command` (its command lines and the lines
+// that explain them); empty when the group has no such command.
+std::string CommandUsage(const CommandGroup& group, std::string_view command);
+
 // Prints "quobrastine-cli: <message>" on stderr and returns the exit code.
 int Fail(int code, std::string_view message);
 int UsageError(const CommandGroup& group, std::string_view message);
@@ -50,6 +54,9 @@ bool ReadInputFile(ProjectState& state, std::string_view path, std::string_view*
 bool TakeOption(Args& args, std::string_view name, std::string_view* value, bool* found,
                 const CommandGroup& group);
 bool ParseInt(std::string_view text, int* value);
+bool ParseDouble(std::string_view text, double* value);
+// Takes a flag without a value out of args; true when it was there.
+bool TakeFlag(Args& args, std::string_view name);
 
 bool EndsWith(std::string_view text, std::string_view suffix);
 

@@ -9,5 +9,7 @@ extern const CommandGroup kTextureGroup;
 extern const CommandGroup kPackGroup;
 extern const CommandGroup kSceneGroup;
 extern const CommandGroup kSampleGroup;
+extern const CommandGroup kTimelineGroup;
+extern const CommandGroup kMusicGroup;
 
 }  // namespace quob::cli

@@ -1,8 +1,21 @@
 #include "cli/headless_renderer.h"
 
+#include "cli/cli_support.h"
+#include "pack/pack_loading.h"
 #include "render/frame.h"
 
 namespace quob::cli {
+
+namespace {
+
+// What the engine would put in the status bar goes to stderr.
+class HeadlessFrontend final : public DeviceFrontend {
+ public:
+  using DeviceFrontend::DeviceFrontend;
+  void ShowStatus(std::string_view text) override { Fail(kExitOk, text); }
+};
+
+}  // namespace
 
 std::unique_ptr<HeadlessRenderer> HeadlessRenderer::Create(ProjectState& state,
                                                            std::string* error) {
@@ -17,7 +30,7 @@ std::unique_ptr<HeadlessRenderer> HeadlessRenderer::Create(ProjectState& state,
   // The context stays current on this thread for the whole run.
   r->textures_ = std::make_unique<DeviceTexturesAdapter>(
       *r->device_, [] {}, [] {});
-  r->frontend_ = std::make_unique<DeviceFrontend>(state, *r->device_);
+  r->frontend_ = std::make_unique<HeadlessFrontend>(state, *r->device_);
   r->effects_ = std::make_unique<DeviceEffectLoader>(*r->device_);
   r->previous_ = state.services;
   r->previousPictures_ = state.mesh.pictures;
@@ -30,6 +43,12 @@ std::unique_ptr<HeadlessRenderer> HeadlessRenderer::Create(ProjectState& state,
 HeadlessRenderer::~HeadlessRenderer() {
   state_.services = previous_;
   state_.mesh.pictures = previousPictures_;
+}
+
+FileResult HeadlessRenderer::LoadPack(const std::filesystem::path& path) {
+  const FileResult loaded = LoadPackFrom(state_, path, true, *effects_);
+  if (loaded.ok) Redraw(state_, *device_);
+  return loaded;
 }
 
 std::vector<uint8_t> HeadlessRenderer::BackBufferRgba() {

@@ -7,7 +7,7 @@
 
 #include "cli/command_groups.h"
 #include "cli/headless_renderer.h"
-#include "pack/pack_loading.h"
+#include "cli/simulated_play.h"
 #include "platform/png_image.h"
 #include "render/frame.h"
 #include "scene/scene_access.h"
@@ -16,27 +16,16 @@ namespace quob::cli {
 
 namespace {
 
-bool ParseDouble(std::string_view text, double* value) {
-  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), *value);
-  return ec == std::errc() && ptr == text.data() + text.size();
-}
-
-// Takes a flag without a value out of args.
-bool TakeFlag(Args& args, std::string_view name) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] != name) continue;
-    args.erase(args.begin() + long(i));
-    return true;
-  }
-  return false;
-}
-
 struct RenderOptions {
   int scene = -1;   // -1: the pack's current scene
   int camera = -1;  // -1: the pack's current camera (stored camera 0)
   double time = 0;
+  bool timeGiven = false;
   bool presentation = false;
   bool quad = false;
+  double playMs = -1;  // -1: no play
+  double fps = 60;
+  bool withMusic = false;
 };
 
 int ParseRenderOptions(Args& args, RenderOptions* o) {
@@ -54,8 +43,33 @@ int ParseRenderOptions(Args& args, RenderOptions* o) {
   if (found && !ParseDouble(text, &o->time)) {
     return UsageError(kSceneGroup, "--time needs a number (animation time units)");
   }
+  o->timeGiven = found;
+  if (!TakeOption(args, "--play", &text, &found, kSceneGroup)) return kExitUsage;
+  if (found && (!ParseDouble(text, &o->playMs) || !(o->playMs >= 0 && o->playMs < 3.6e6))) {
+    return UsageError(kSceneGroup, "--play needs the milliseconds after play, 0 or more");
+  }
+  const bool playing = found;
+  if (!TakeOption(args, "--fps", &text, &found, kSceneGroup)) return kExitUsage;
+  if (found && (!ParseDouble(text, &o->fps) || !(o->fps >= 1 && o->fps <= 1000))) {
+    return UsageError(kSceneGroup, "--fps needs a frame rate from 1 to 1000");
+  }
+  if (found && !playing) return UsageError(kSceneGroup, "--fps goes with --play");
+  o->withMusic = TakeFlag(args, "--with-music");
+  if (o->withMusic && !playing) return UsageError(kSceneGroup, "--with-music goes with --play");
+  if (playing && o->timeGiven) {
+    return UsageError(kSceneGroup, "--time and --play exclude each other (a play runs the clock)");
+  }
   o->presentation = TakeFlag(args, "--presentation");
   o->quad = TakeFlag(args, "--quad");
+  return kExitOk;
+}
+
+// The 3D view's picture as a PNG.
+int WriteBackBuffer(HeadlessRenderer& renderer, std::string_view out) {
+  const std::vector<uint8_t> rgba = renderer.BackBufferRgba();
+  const FileResult w =
+      WritePngRgba(std::filesystem::path(out), kBackBufferWidth, kBackBufferHeight, rgba.data());
+  if (!w.ok) return Fail(kExitFailure, w.error);
   return kExitOk;
 }
 
@@ -73,8 +87,7 @@ int RunRender(Args args) {
   std::string error;
   auto renderer = HeadlessRenderer::Create(*state, &error);
   if (!renderer) return Fail(kExitFailure, "no OpenGL 3.3 device to draw with: " + error);
-  const FileResult loaded =
-      LoadPackFrom(*state, std::filesystem::path(in), true, renderer->effects());
+  const FileResult loaded = renderer->LoadPack(std::filesystem::path(in));
   if (!loaded.ok) return Fail(kExitFailure, loaded.error);
 
   SceneStore& scenes = state->scenes;
@@ -89,17 +102,20 @@ int RunRender(Args args) {
     state->cameras.currentSlot = o.camera;
     state->cameras.current = state->cameras.stored[size_t(o.camera)];
   }
-  state->render.animationTime = o.time;
-  state->render.animationFrozen = 1;
   state->render.presentationMode = o.presentation ? 1 : 0;
   state->render.quadView = o.quad ? 1 : 0;
 
+  if (o.playMs >= 0) {
+    // The frames before are stepped as the editor would draw them; then the frame at MS.
+    SimulatedPlay play(*state, o.withMusic ? PlayMode::kPlayWithMusic : PlayMode::kPlay);
+    play.RunUpTo(o.playMs, o.fps);
+    Redraw(*state, renderer->device());
+    return WriteBackBuffer(*renderer, out);
+  }
+  state->render.animationTime = o.time;
+  state->render.animationFrozen = 1;
   Redraw(*state, renderer->device());
-  const std::vector<uint8_t> rgba = renderer->BackBufferRgba();
-  const FileResult w =
-      WritePngRgba(std::filesystem::path(out), kBackBufferWidth, kBackBufferHeight, rgba.data());
-  if (!w.ok) return Fail(kExitFailure, w.error);
-  return kExitOk;
+  return WriteBackBuffer(*renderer, out);
 }
 
 int RunScene(const Args& args) {
@@ -114,13 +130,18 @@ const CommandGroup kSceneGroup = {
     "scene", "scenes of a pack drawn as the 3D view draws them",
     "  quobrastine-cli scene render IN.psc OUT.png [--scene S] [--camera C] [--time T]\n"
     "                                              [--presentation] [--quad]\n"
+    "                                              [--play MS [--fps N] [--with-music]]\n"
     "      Loads the pack as \"Load pack\" does (textures regenerated, the effect files of its\n"
     "      folder loaded) and writes one frame of the 800 x 600 3D view as a PNG: the pack's\n"
     "      current scene (or scene S) through its current camera (or stored camera C), with\n"
     "      the animation frozen at time T (0 unless given; one unit is about 326 ms).\n"
     "      --presentation draws as presentation mode does (no lights' meshes, editing aids or\n"
     "      frame rate); --quad draws the four-view layout. Needs OpenGL 3.3 (Mesa's software\n"
-    "      renderer will do).\n",
+    "      renderer will do).\n"
+    "      --play MS: the frame the 3D view shows MS milliseconds after \"play\" (or \"play with\n"
+    "      music\" with --with-music, which starts the old-style track at row 0), the timeline\n"
+    "      stepped frame by frame at N frames a second (60 unless given) on a simulated clock;\n"
+    "      the animation runs with that clock.\n",
     RunScene};
 
 }  // namespace quob::cli

@@ -1,11 +1,11 @@
 #include "pack/header_export.h"
 
 #include "material/material_text.h"
-#include "pack/clone_reset.h"
 #include "pack/header_ranges.h"
 #include "pack/used_ranges.h"
 #include "platform/c_text.h"
 #include "render/camera_text.h"
+#include "scene/clone_expansion.h"
 #include "scene/geometry_text.h"
 #include "texture/program_editing.h"
 #include "timeline/track_forms.h"
@@ -140,7 +140,8 @@ std::string WriteHeader(ProjectState& state, std::vector<std::string>* remarks) 
   AppendTrackArrays(state.tracks, out);
   AppendMaterials(state, out, remarks);
   AppendCameras(state, out, remarks);
-  CloneReset(state);
+  // The geometry as the user made it; the generated clone copies are back afterwards.
+  const CloneResetScope reset(state);
   out += "//fontname:[";
   out += CommentText(FieldText(state.font.fileName));
   out += "]\n";

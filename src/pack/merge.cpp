@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pack/used_ranges.h"
+#include "scene/clone_expansion.h"
 #include "texture/program_editing.h"
 
 namespace quob {
@@ -10,7 +11,11 @@ namespace quob {
 std::unique_ptr<MergeSource> CaptureMergeSource(ProjectState& state) {
   SelectTextureSlot(state, state.textures.currentTexture);
   auto a = std::make_unique<MergeSource>();
-  a->scenes = state.scenes;
+  {
+    // The scenes as the user made them, without generated clone copies.
+    const CloneResetScope reset(state);
+    a->scenes = state.scenes;
+  }
   a->textures = state.textures.slots;
   std::copy_n(state.materials.records.begin(), a->materials.size(), a->materials.begin());
   return a;

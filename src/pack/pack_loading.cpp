@@ -1,14 +1,16 @@
 #include "pack/pack_loading.h"
 
-#include "app/font_loading.h"
-#include "app/undo_snapshots.h"
 #include "pack/pack_format.h"
 #include "pack/pack_reader.h"
 #include "pack/pack_writer.h"
 #include "platform/c_text.h"
 #include "scene/geometry_text.h"
+#include "scene/undo_snapshots.h"
+#include "texture/font_loading.h"
 #include "texture/program_editing.h"
+#include "texture/slot_regeneration.h"
 #include "texture/upload.h"
+#include "timeline/player.h"
 
 namespace quob {
 
@@ -54,6 +56,7 @@ void ApplyPackContents(ProjectState& state, const PackContents& c, bool withText
   state.scenes.sceneCount = c.scenes->sceneCount;
   state.scenes.currentScene = c.scenes->currentScene;
   state.scenes.currentModifier = c.scenes->currentModifier;
+  state.cloneCopies.ForgetAll();  // the loaded slots hold what the user made
   KeepCurrentObjectsValid(state.scenes);
   FinishGeometryLoad(state);
   for (int m = 0; m < kPackMaterialCount; ++m) state.materials.records[m] = c.materials->records[m];
@@ -67,31 +70,30 @@ void RegenerateLoadedTextures(ProjectState& state, const RegeneratedTexture& reg
   TextureStore& t = state.textures;
   Frontend& fe = *state.services.frontend;
   t.animationLock = 1;
-  int total = 0;
-  for (int s = 0; s < kPackTexturesRead; ++s) total += t.slots[s].stageCount > 1 ? 1 : 0;
-  int done = 0;
-  int last = 0;
-  std::vector<std::string> stopped;
-  if (total > 0) fe.Progress("Regenerating textures", 0, total);
+  std::vector<int> slots;
   for (int s = 0; s < kPackTexturesRead; ++s) {
-    if (t.slots[s].stageCount <= 1) continue;
-    if (!MakeTextureCurrent(state, s, ReplayMode::kPlain)) stopped.push_back(std::to_string(s));
-    UploadTexture(state);
-    if (regenerated) regenerated(state, s);
-    last = s;
-    fe.Progress("Regenerating textures", ++done, total);
-    fe.Redraw();
+    if (t.slots[s].stageCount > 1) slots.push_back(s);
   }
+  const int total = int(slots.size());
+  int done = 0;
+  if (total > 0) fe.Progress("Regenerating textures", 0, total);
+  const std::vector<int> cut =
+      RegenerateSlots(state, slots, [&](int slot, const uint8_t* picture, int size) {
+        if (regenerated) regenerated(slot, picture, size);
+        fe.Progress("Regenerating textures", ++done, total);
+        fe.RedrawIfShown();
+      });
+  const int last = slots.empty() ? 0 : slots.back();
   if (t.currentTexture != last || total == 0) SelectTextureSlot(state, last);
   fe.Refresh(Window::kTextureEditor);
   // The texture view shows the slot that stays current.
   UpdateTextureView(state);
-  fe.Redraw();
-  if (!stopped.empty()) {
-    std::string slots;
-    for (const std::string& s : stopped) slots += (slots.empty() ? "" : ", ") + s;
+  fe.RedrawIfShown();
+  if (!cut.empty()) {
+    std::string names;
+    for (int s : cut) names += (names.empty() ? "" : ", ") + std::to_string(s);
     state.services.dialogs->ShowMessage(
-        "The regeneration was cancelled. These textures show only the steps made before: " + slots +
+        "The regeneration was cancelled. These textures show only the steps made before: " + names +
             ". Select one to regenerate it.",
         "Regenerating textures", MessageIcon::kWarning);
   }
@@ -109,7 +111,12 @@ FileResult LoadPackFrom(ProjectState& state, const std::filesystem::path& path, 
   if (FileResult r = ParsePack(state, bytes, options, c); !r.ok) {
     return FileResult::Failure("The pack \"" + path.string() + "\" cannot be loaded. " + r.error);
   }
+  // What the project is compared with for unsaved changes: the bytes as they were read (before
+  // anything else uses FileBuffer).
+  state.pack.savedBytes.assign(bytes);
 
+  // A playing timeline would write its copies of the old project over the new one at "stop".
+  StopPlaying(state);
   Frontend& fe = *state.services.frontend;
   state.pack.packPath = path.string();
   state.pack.packHasName = true;

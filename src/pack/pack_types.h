@@ -18,6 +18,9 @@ struct PackState {
   int32_t chosenRecentSlot = 0;
   std::array<std::string, kRecentPackCount> recent{};
   int32_t recentCount = 0;
+  // The bytes last loaded or saved: the project has unsaved changes while the pack as it would
+  // be written now differs from them.
+  std::string savedBytes;
 };
 
 }  // namespace quob

@@ -1,10 +1,10 @@
 #include "pack/pack_writer.h"
 
 #include "material/material_text.h"
-#include "pack/clone_reset.h"
 #include "pack/pack_format.h"
 #include "platform/c_text.h"
 #include "render/camera_text.h"
+#include "scene/clone_expansion.h"
 #include "scene/geometry_text.h"
 #include "texture/program_editing.h"
 #include "texture/texture_text.h"
@@ -51,11 +51,35 @@ std::string WritePackBytes(ProjectState& state) {
   return out;
 }
 
+std::string PackBytesAsSaved(ProjectState& state) {
+  const CloneResetScope reset(state);
+  return WritePackBytes(state);
+}
+
+bool PackDiffersFromSaved(ProjectState& state) {
+  // Nothing loaded or saved yet: the start-up project is what the pack is compared with.
+  if (state.pack.savedBytes.empty()) {
+    state.pack.savedBytes = PackBytesAsSaved(*CreateProjectState());
+  }
+  TextureStore& t = state.textures;
+  const TextureSlot& slot = t.slots[size_t(t.currentTexture)];
+  const int32_t storedSize = slot.storedSize, stageCount = slot.stageCount;
+  const bool differs = PackBytesAsSaved(state) != state.pack.savedBytes;
+  TextureSlot& again = t.slots[size_t(t.currentTexture)];
+  again.storedSize = storedSize;
+  again.stageCount = stageCount;
+  return differs;
+}
+
+void RememberSavedPack(ProjectState& state) {
+  state.pack.savedBytes = PackBytesAsSaved(state);
+}
+
 FileResult SavePackTo(ProjectState& state, const std::filesystem::path& path) {
-  CloneReset(state);
-  const std::string bytes = WritePackBytes(state);
+  std::string bytes = PackBytesAsSaved(state);
   FileResult r = WriteFileAtomically(path, bytes);
   if (!r.ok) return r;
+  state.pack.savedBytes = std::move(bytes);
   state.pack.packPath = path.string();
   state.pack.packHasName = true;
   state.services.frontend->SetWindowTitle(Window::kMain, PackWindowTitle(state.pack.packPath));

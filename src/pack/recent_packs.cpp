@@ -54,10 +54,24 @@ bool UpdateRecentPacks(PackState& pack, int openedFromSlot) {
     std::swap(pack.recent[0], pack.recent[openedFromSlot - 1]);
     return true;
   }
-  for (int i = kRecentPackCount - 1; i > 0; --i) pack.recent[i] = pack.recent[i - 1];
+  // A path the list holds already moves to entry 1; the entries before it move down one place.
+  const int count = std::clamp(pack.recentCount, 0, kRecentPackCount);
+  int from = count;
+  for (int i = 0; i < count; ++i) {
+    if (SameRecentPath(pack.recent[i], pack.packPath)) {
+      from = i;
+      break;
+    }
+  }
+  if (from == count) from = std::min(count, kRecentPackCount - 1);  // a new path drops entry 4
+  for (int i = from; i > 0; --i) pack.recent[i] = pack.recent[i - 1];
   pack.recent[0] = pack.packPath;
-  pack.recentCount = std::min(pack.recentCount + 1, kRecentPackCount);
+  pack.recentCount = std::max(count, from + 1);
   return true;
+}
+
+bool SameRecentPath(const std::string& a, const std::string& b) {
+  return std::filesystem::path(a).lexically_normal() == std::filesystem::path(b).lexically_normal();
 }
 
 }  // namespace quob

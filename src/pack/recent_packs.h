@@ -22,8 +22,13 @@ void LoadRecentPacks(ProjectState& state);
 FileResult SaveRecentPacks(const ProjectState& state);
 
 // After a load: opened by name from slot 1 changes nothing (false); from slot 2..4 that entry and
-// entry 1 change places; chosen in the dialog (slot 0), the entries move down and PackPath
-// becomes entry 1. True when the list changed and the menu and rf.tmp must follow.
+// entry 1 change places; chosen in the dialog or named on the command line (slot 0), PackPath
+// becomes entry 1 and the entries before its old place move down one (a path the list does not
+// hold yet pushes entry 4 out), so no path is listed twice. True when the list changed and the
+// menu and rf.tmp must follow.
 bool UpdateRecentPacks(PackState& pack, int openedFromSlot);
+
+// Whether two recent-list paths name the same file (compared as written, "." and ".." resolved).
+bool SameRecentPath(const std::string& a, const std::string& b);
 
 }  // namespace quob

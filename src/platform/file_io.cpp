@@ -106,6 +106,27 @@ FileResult ReadWholeFile(const std::filesystem::path& path, uint8_t* buffer, siz
   return {};
 }
 
+FileResult ReadFileToVector(const std::filesystem::path& path, std::vector<uint8_t>* bytes) {
+  FdCloser fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) return FileResult::Failure(Describe(path, "Cannot open", errno));
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) return FileResult::Failure(Describe(path, "Cannot read", errno));
+  if (S_ISDIR(st.st_mode)) return FileResult::Failure(Describe(path, "Cannot read", EISDIR));
+  // The size is a first guess (one byte more to see the end); a file that grows meanwhile is
+  // read as far as it goes.
+  bytes->resize(size_t(st.st_size) + 1);
+  size_t total = 0;
+  for (;;) {
+    const ssize_t n = ReadUpTo(fd.get(), bytes->data() + total, bytes->size() - total);
+    if (n < 0) return FileResult::Failure(Describe(path, "Cannot read", errno));
+    total += size_t(n);
+    if (total < bytes->size()) break;
+    bytes->resize(bytes->size() + (size_t{1} << 20));
+  }
+  bytes->resize(total);
+  return {};
+}
+
 FileResult ReadFilePrefix(const std::filesystem::path& path, uint8_t* buffer, size_t count,
                           size_t* got) {
   return ReadFileAt(path, 0, buffer, count, got);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quob {
 
@@ -25,6 +26,10 @@ struct FileResult {
 // receives the byte count on success.
 FileResult ReadWholeFile(const std::filesystem::path& path, uint8_t* buffer, size_t capacity,
                          size_t* size);
+
+// Reads a whole file of any size into `bytes` (music files, song images); refused with a
+// message when it cannot be opened or read.
+FileResult ReadFileToVector(const std::filesystem::path& path, std::vector<uint8_t>* bytes);
 
 // Reads at most `count` bytes from the start of a file; *got receives how many were read.
 FileResult ReadFilePrefix(const std::filesystem::path& path, uint8_t* buffer, size_t count,

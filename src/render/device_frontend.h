@@ -9,7 +9,7 @@ namespace quob {
 // A frontend without windows whose redraws draw frames on a graphics device: what the
 // command-line tool gives the operations that draw (RenderScene's capture, camera slides).
 // Everything else a frontend is asked does nothing.
-class DeviceFrontend final : public Frontend {
+class DeviceFrontend : public Frontend {
  public:
   DeviceFrontend(ProjectState& state, gfx::Device& device) : state_(state), device_(device) {}
   void Redraw() override;

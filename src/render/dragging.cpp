@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "app/undo_snapshots.h"
 #include "platform/truncate_int.h"
 #include "render/picking.h"
+#include "render/view_editing.h"
 #include "scene/scene_access.h"
-#include "texture/program_editing.h"
+#include "scene/undo_snapshots.h"
 
 namespace quob {
 
@@ -19,13 +19,6 @@ int16_t StoreTruncated(double value) {
 
 double ViewAngleRadians(const ProjectState& state) {
   return state.cameras.viewAngle * kRadiansPerDegree;
-}
-
-// The current modifier entry of the current object, or nullptr when none is current.
-Modifier* CurrentModifierEntry(ProjectState& state) {
-  ModifierStack& stack = CurrentStack(state);
-  const int m = state.scenes.currentModifier;
-  return m >= 0 && m < stack.count ? &stack.entries[size_t(m)] : nullptr;
 }
 
 void SetHorizontalAndDepth(DragAnchor& a, double angle) {
@@ -156,23 +149,19 @@ void LeftButtonDown(ProjectState& state, gfx::Device& device, int px, int py, in
     state.scenes.currentModifier = int32_t(CurrentStack(state).count) - 1;
     RefreshDragAnchors(state);
     fe.Refresh(Window::kModifiers);
-    if (state.layout.textureMaterialAutofocus) {
-      const SceneObject& o = CurrentObject(state);
-      state.materials.current = o.material;
-      fe.Refresh(Window::kMaterialEditor);
-      if (o.texture < kTextureSlotCount && o.texture != state.textures.currentTexture) {
-        MakeTextureCurrent(state, o.texture);
-      }
-      fe.Refresh(Window::kTextureEditor);
-    }
+    if (state.layout.textureMaterialAutofocus) ShowMaterialAndTextureOfCurrentObject(state);
     view.pickKey = 0;
   }
-  // The start of a drag also hands the timeline player's reference copy the scene's objects;
-  // that copy comes with the player, which does not exist yet.
   if (!view.dragStarted) {
     view.object.startX = view.modifier.startX = px;
     view.object.startY = view.modifier.startY = y;
     view.dragStarted = 1;
+    // The timeline's slides go on from where the drag puts the objects (the reference copy
+    // exists once the timeline has played).
+    if (PlayCopies* copies = state.player.copies.get()) {
+      copies->reference.objects[state.scenes.currentScene] =
+          state.scenes.scenes[state.scenes.currentScene].objects;
+    }
   }
 }
 

@@ -1,13 +1,16 @@
 #include "render/editing_aids.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
-#include "render/camera_transform.h"
 #include "render/catmull_rom.h"
 #include "render/mesh_pipeline.h"
 #include "render/object_drawing.h"
 #include "render/view_space.h"
+#include "scene/camera_transform.h"
+#include "scene/mesh_builder.h"
+#include "scene/object_tables.h"
 #include "scene/scene_access.h"
 
 namespace quob {
@@ -134,6 +137,48 @@ void DrawModifierMarker(ProjectState& state, gfx::Device& device) {
   device.SetRenderState(RenderState::kFillMode, gfx::kFillWireframe);
   DrawMeshTriangles(state, device, 0, mesh);
   device.SetRenderState(RenderState::kFillMode, gfx::kFillSolid);
+}
+
+void DrawCurrentObjectBox(ProjectState& state, gfx::Device& device) {
+  Scene& scene = CurrentScene(state);
+  const int current = scene.currentObject;
+  if (current >= scene.objectCount || !HasMesh(scene.objects[size_t(current)].type)) return;
+  BuildCurrentObject(state);
+  const MeshBuffers& mesh = state.mesh;
+  const int count = std::min<int>(mesh.vertexCount, kMeshVertexCapacity);
+  if (count <= 0) return;
+  // The box of the built vertices, in the space the device draws them in.
+  float lo[3], hi[3];
+  for (int a = 0; a < 3; ++a) lo[a] = hi[a] = (&mesh.vertices[0].x)[a];
+  for (int i = 1; i < count; ++i) {
+    const float* p = &mesh.vertices[size_t(i)].x;
+    for (int a = 0; a < 3; ++a) {
+      lo[a] = std::min(lo[a], p[a]);
+      hi[a] = std::max(hi[a], p[a]);
+    }
+  }
+  const auto corner = [&](int k) {
+    return PositionVertex{k & 1 ? hi[0] : lo[0], k & 2 ? hi[1] : lo[1], k & 4 ? hi[2] : lo[2]};
+  };
+  // The twelve edges join corners that differ in one axis.
+  std::array<PositionVertex, 24> lines{};
+  size_t n = 0;
+  for (int k = 0; k < 8; ++k) {
+    for (int bit = 1; bit < 8; bit <<= 1) {
+      if (k & bit) continue;
+      lines[n++] = corner(k);
+      lines[n++] = corner(k | bit);
+    }
+  }
+  DepthOff(device);
+  device.SetTexture(0, gfx::kWhiteTextureSlot);
+  gfx::Material yellow;
+  yellow.ambient = {1, 1, 0, 0};
+  device.SetMaterial(yellow);
+  device.SetRenderState(RenderState::kCullMode, gfx::kCullNone);
+  device.Draw(PrimitiveType::kLineList, 12, lines.data());
+  device.SetRenderState(RenderState::kZEnable, 1);
+  device.SetRenderState(RenderState::kZWriteEnable, 1);
 }
 
 void DrawGrid(ProjectState& state, gfx::Device& device) {

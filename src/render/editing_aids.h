@@ -17,6 +17,10 @@ void DrawSplineCurve(ProjectState& state, gfx::Device& device, int object, bool 
 // size the modifier's fourth value. Nothing when no entry of the current object is current.
 void DrawModifierMarker(ProjectState& state, gfx::Device& device);
 
+// A yellow box around the current object's mesh, over everything: after a pick it shows which
+// object is current. Nothing for objects without triangles.
+void DrawCurrentObjectBox(ProjectState& state, gfx::Device& device);
+
 // Sixty black lines at unit spacing in the plane GridPlane names (1: y = 0, 2: z = 0, 3: x = 0).
 void DrawGrid(ProjectState& state, gfx::Device& device);
 

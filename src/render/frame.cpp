@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/gfx/fixed_matrices.h"
-#include "render/camera_transform.h"
+#include "scene/camera_transform.h"
 #include "render/capture.h"
 #include "render/lights.h"
 #include "render/scene_renderer.h"

@@ -1,10 +1,12 @@
 #include "render/picking.h"
 
-#include "render/camera_transform.h"
 #include "render/frame.h"
 #include "render/object_drawing.h"
 #include "render/scene_renderer.h"
+#include "scene/camera_transform.h"
+#include "scene/clone_expansion.h"
 #include "scene/mesh_builder.h"
+#include "scene/object_tables.h"
 #include "scene/scene_access.h"
 
 namespace quob {
@@ -104,17 +106,30 @@ int Pick(ProjectState& state, gfx::Device& device, int x, int y) {
   }
   ContinueEffectBlock(state, device);
 
+  Scene& scene = CurrentScene(state);
+  Frontend& fe = *state.services.frontend;
   if (picked < 254) {
     ViewInteraction& view = state.view;
     if (view.controlPickPending) {
+      // A clone copy can control other objects: its stack is generated the same at every draw.
       SceneObject& o = CurrentObject(state);
       o.ctrlObject = uint8_t(picked);
       o.ctrlMode = 1;  // locCS
       view.controlPickPending = 0;
       view.cursorState = 0;
+      fe.ShowStatus(ObjectStatusText(scene, picked) + " is now the control object of object " +
+                    std::to_string(scene.currentObject));
     } else {
-      CurrentScene(state).currentObject = uint8_t(picked);
+      // Edits of a generated clone copy would not last: its source becomes current.
+      const int editable = EditableObjectOf(scene, picked);
+      scene.currentObject = uint8_t(editable);
+      std::string text = ObjectStatusText(scene, editable);
+      if (editable != picked) text += " (the source of clone copy " + std::to_string(picked) + ")";
+      fe.ShowStatus(text);
     }
+  } else {
+    fe.ShowStatus("Nothing under the pointer; " + ObjectStatusText(scene, scene.currentObject) +
+                  " stays current");
   }
   return picked;
 }

@@ -196,6 +196,7 @@ void DrawScene(ProjectState& state, gfx::Device& device) {
 
   if (state.render.presentationMode) return;
   DrawModifierMarker(state, device);
+  DrawCurrentObjectBox(state, device);
   DrawGrid(state, device);
   DrawControlLinks(state, device);
   DrawAxisCross(state, device);

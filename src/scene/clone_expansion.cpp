@@ -182,16 +182,104 @@ void ExpandSource(Scene& s, int o) {
   }
 }
 
-}  // namespace
+// The slots source o writes: o + 1 .. o + n, as far as the scene's slots reach.
+int LastCopySlot(const Scene& s, int o) {
+  return std::min(o + int(s.clones[size_t(o)].count), kObjectSlots - 1);
+}
 
-void ExpandClones(Scene& scene) {
-  for (int o = 0; o < scene.objectCount; ++o) {
-    if (scene.clones[size_t(o)].count > 0) ExpandSource(scene, o);
+bool HoldsGenerated(const Scene& s, int k, const CloneCopySlot& r) {
+  return s.objects[size_t(k)] == r.generatedObject && s.stacks[size_t(k)] == r.generatedStack;
+}
+
+// Before source o writes its copies: a slot not recorded yet, or changed since the expansion
+// wrote it, holds what the user made.
+void RecordBeforeExpansion(Scene& s, CloneCopies& copies, int scene, int o) {
+  for (int k = o + 1; k <= LastCopySlot(s, o); ++k) {
+    CloneCopySlot& r = copies.At(scene, k);
+    if (copies.Recorded(scene, k) && HoldsGenerated(s, k, r)) continue;
+    r.madeObject = s.objects[size_t(k)];
+    r.madeStack = s.stacks[size_t(k)];
+    copies.SetRecorded(scene, k, true);
   }
 }
 
+void RecordAfterExpansion(const Scene& s, CloneCopies& copies, int scene, int o) {
+  for (int k = o + 1; k <= LastCopySlot(s, o); ++k) {
+    CloneCopySlot& r = copies.At(scene, k);
+    r.generatedObject = s.objects[size_t(k)];
+    r.generatedStack = s.stacks[size_t(k)];
+  }
+}
+
+void Expand(Scene& scene, CloneCopies* copies, int sceneIndex) {
+  for (int o = 0; o < scene.objectCount; ++o) {
+    if (scene.clones[size_t(o)].count == 0) continue;
+    if (copies) RecordBeforeExpansion(scene, *copies, sceneIndex, o);
+    ExpandSource(scene, o);
+    if (copies) RecordAfterExpansion(scene, *copies, sceneIndex, o);
+  }
+}
+
+// Writes what the user made into every recorded slot that still holds its generated copy; calls
+// `restored` for each.
+template <typename Restored>
+void PutBackScene(Scene& s, CloneCopies& copies, int scene, Restored restored) {
+  if (!copies.AnyRecorded(scene)) return;
+  for (int k = 0; k < kObjectSlots; ++k) {
+    if (!copies.Recorded(scene, k)) continue;
+    const CloneCopySlot& r = copies.At(scene, k);
+    if (!HoldsGenerated(s, k, r)) continue;
+    s.objects[size_t(k)] = r.madeObject;
+    s.stacks[size_t(k)] = r.madeStack;
+    restored(k);
+  }
+}
+
+}  // namespace
+
+void ExpandClones(Scene& scene) {
+  Expand(scene, nullptr, 0);
+}
+
 void ExpandClonesOfCurrentScene(ProjectState& state) {
-  ExpandClones(CurrentScene(state));
+  const int scene = state.scenes.currentScene % kSceneCapacity;
+  Expand(state.scenes.scenes[size_t(scene)], &state.cloneCopies, scene);
+}
+
+int EditableObjectOf(const Scene& scene, int slot) {
+  for (;;) {
+    // The expansion visits the sources in index order, so the last one to write the slot's
+    // record is the highest source before it that reaches it.
+    int source = -1;
+    for (int o = std::min(slot, int(scene.objectCount)) - 1; o >= 0 && source < 0; --o) {
+      const CloneSettings& c = scene.clones[size_t(o)];
+      if (c.count > 0 && c.type != kCloneGroup && LastCopySlot(scene, o) >= slot) source = o;
+    }
+    if (source < 0) return slot;
+    slot = source;
+  }
+}
+
+void PutBackCloneCopies(ProjectState& state, int scene) {
+  if (scene < 0 || scene >= kSceneCapacity) return;
+  PutBackScene(state.scenes.scenes[size_t(scene)], state.cloneCopies, scene, [](int) {});
+  state.cloneCopies.Forget(scene);
+}
+
+CloneResetScope::CloneResetScope(ProjectState& state) : state_(state) {
+  for (int sc = 0; sc < kSceneCapacity; ++sc) {
+    PutBackScene(state.scenes.scenes[size_t(sc)], state.cloneCopies, sc,
+                 [&](int k) { restored_.emplace_back(uint8_t(sc), uint8_t(k)); });
+  }
+}
+
+CloneResetScope::~CloneResetScope() {
+  for (const auto& [sc, k] : restored_) {
+    Scene& s = state_.scenes.scenes[sc];
+    const CloneCopySlot& r = state_.cloneCopies.At(sc, k);
+    s.objects[k] = r.generatedObject;
+    s.stacks[k] = r.generatedStack;
+  }
 }
 
 }  // namespace quob

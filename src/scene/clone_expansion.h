@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "app/project_state.h"
 
@@ -34,7 +37,38 @@ extern const std::array<const char*, kCloneTypeCount> kCloneTypeNames;
 // written. Modifier entries that would lie past the 64 of a stack are not written either.
 void ExpandClones(Scene& scene);
 
-// The same for the current scene, as the renderer does before it draws a scene.
+// The same for the current scene, as the renderer does before it draws a scene. Every slot it
+// writes is recorded in state.cloneCopies with what the slot held before the expansion first
+// wrote it, so that saving can put back what the user made.
 void ExpandClonesOfCurrentScene(ProjectState& state);
+
+// The object whose edits last for slot `slot`: a generated clone copy is written again from its
+// source at every draw, so for a copy that takes its source's object record (every layout but
+// "group") this is the source, followed back to an object that is no such copy; for any other
+// slot, the slot itself.
+int EditableObjectOf(const Scene& scene, int slot);
+
+// Puts the generated copies of scene `scene` back to what the user made and forgets them. Edits
+// that move a scene's objects to other slots do this first: the records would not fit the moved
+// objects, and the next draw generates the copies again.
+void PutBackCloneCopies(ProjectState& state, int scene);
+
+// The clone reset of saving, exporting and comparing: while it lives, every generated copy of
+// every scene a frame has drawn holds what its slot held before the expansion wrote it (fields
+// and modifier entries, count included), so that only what the user made is written; when it
+// goes, the copies are back as they were, so nothing changes for the windows or the next frame.
+// A slot whose content changed since the expansion wrote it is not a generated copy any more and
+// is left alone.
+class CloneResetScope {
+ public:
+  explicit CloneResetScope(ProjectState& state);
+  ~CloneResetScope();
+  CloneResetScope(const CloneResetScope&) = delete;
+  CloneResetScope& operator=(const CloneResetScope&) = delete;
+
+ private:
+  ProjectState& state_;
+  std::vector<std::pair<uint8_t, uint8_t>> restored_;  // (scene, slot)
+};
 
 }  // namespace quob

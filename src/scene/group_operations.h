@@ -16,7 +16,7 @@ void UseGlobalControlSpace(ProjectState& state);
 // "Reset ctrl obj": no control object; the position is not changed.
 void ResetControlObject(ProjectState& state);
 
-// "Ungroup" is the Objects menu command of app/scene_commands.h.
+// "Ungroup" is the Objects menu command of menu/scene_menu.h.
 
 // "Clone group (current level)": appends a copy of the current object's control object and then a
 // copy of every object attached to it, attached to the new copy. The current object stays

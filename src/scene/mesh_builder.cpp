@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "render/camera_transform.h"
+#include "scene/camera_transform.h"
 #include "scene/control_chain.h"
 #include "scene/grid_normals.h"
 #include "scene/modifier_stack.h"

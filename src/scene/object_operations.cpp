@@ -1,22 +1,10 @@
 #include "scene/object_operations.h"
 
+#include "scene/clone_expansion.h"
 #include "scene/scene_access.h"
 #include "texture/program_editing.h"
 
 namespace quob {
-
-void SetFirstSceneObject(SceneObject& o) {
-  o.posX = o.posY = o.posZ = 0;
-  o.sizeX = o.sizeY = o.sizeZ = 64;
-  o.type = kObjSphere;
-  o.gridColumns = o.gridRows = 32;
-  o.repeatU = o.repeatV = 1;
-  o.texture = 0;
-  o.blend = 0;
-  // A control link left in the slot by an earlier scene would deform the new sphere by the
-  // stack of an object that is no longer part of the scene.
-  o.ctrlMode = 0;
-}
 
 namespace {
 
@@ -56,6 +44,12 @@ bool InsertAfterCurrent(Scene& s) {
   return true;
 }
 
+// The edits below move objects to other slots: the generated clone copies go back to what the
+// user made first, and the next draw generates them again from the moved sources.
+void PutBackClonesBeforeMoving(ProjectState& state) {
+  PutBackCloneCopies(state, state.scenes.currentScene % kSceneCapacity);
+}
+
 int LastEntry(const Scene& s) {
   return int(s.stacks[s.currentObject].count) - 1;
 }
@@ -63,6 +57,7 @@ int LastEntry(const Scene& s) {
 }  // namespace
 
 void CreateObject(ProjectState& state, int type) {
+  PutBackClonesBeforeMoving(state);
   Scene& s = CurrentScene(state);
   if (!InsertAfterCurrent(s)) return;
   const int cur = s.currentObject;
@@ -88,6 +83,7 @@ void CreateObject(ProjectState& state, int type) {
 }
 
 void DuplicateObject(ProjectState& state) {
+  PutBackClonesBeforeMoving(state);
   Scene& s = CurrentScene(state);
   if (!InsertAfterCurrent(s)) return;
   const int cur = s.currentObject;
@@ -106,6 +102,7 @@ void AppendObjectCopy(ProjectState& state) {
 }
 
 void DeleteObject(ProjectState& state) {
+  PutBackClonesBeforeMoving(state);
   Scene& s = CurrentScene(state);
   if (s.objectCount < 2) return;
   const int cur = s.currentObject;
@@ -118,6 +115,7 @@ void DeleteObject(ProjectState& state) {
 }
 
 void MoveObjectUp(ProjectState& state) {
+  PutBackClonesBeforeMoving(state);
   Scene& s = CurrentScene(state);
   const int cur = s.currentObject;
   if (cur + 1 >= s.objectCount) return;
@@ -126,6 +124,7 @@ void MoveObjectUp(ProjectState& state) {
 }
 
 void MoveObjectDown(ProjectState& state) {
+  PutBackClonesBeforeMoving(state);
   Scene& s = CurrentScene(state);
   const int cur = s.currentObject;
   if (cur == 0 || cur >= s.objectCount) return;

@@ -4,11 +4,6 @@
 
 namespace quob {
 
-// The object a new scene starts with (at start-up and from "Add"): a sphere at the origin of
-// size 64, grid 32 x 32, repeats 1 and 1, texture 0, blend 0, no control object. The object's
-// other fields keep what the slot held.
-void SetFirstSceneObject(SceneObject& object);
-
 // Operations on the object list of the current scene; "current" is the scene's current object.
 // An operation that would pass a capacity does nothing.
 

@@ -49,6 +49,13 @@ const std::array<NormalModeInfo, kNormalModeCount> kNormalModes = {{
     {"nrml:unv", 1},
 }};
 
+std::string ObjectStatusText(const Scene& scene, int index) {
+  const int type = scene.objects[size_t(index) % kObjectSlots].type;
+  const std::string name =
+      type < kObjectTypeCount ? kObjectTypes[size_t(type)].name : "type " + std::to_string(type);
+  return "object " + std::to_string(index) + ": " + name;
+}
+
 bool HasMesh(int type) {
   switch (type) {
     case kObjSphere:

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "scene/scene_types.h"
 
@@ -16,6 +17,9 @@ struct ObjectTypeInfo {
   const char* menuText;
 };
 extern const std::array<ObjectTypeInfo, kObjectTypeCount> kObjectTypes;
+
+// How the status bar names object `index` of a scene: "object 12: cylinder".
+std::string ObjectStatusText(const Scene& scene, int index);
 
 // The object type that the "Create object" entry with command id `commandId` creates; -1 for
 // other ids.

@@ -62,17 +62,36 @@ struct SceneObject {
   uint8_t normalMode = 0;
   uint8_t ctrlObject = 0;
   uint8_t ctrlMode = 0;  // 0 none, 1 locCS, 2 glCS
+  bool operator==(const SceneObject&) const = default;
 };
+
+// The object a new scene starts with (at start-up and from "Add"): a sphere at the origin of
+// size 64, grid 32 x 32, repeats 1 and 1, texture 0, blend 0, no control object. The object's
+// other fields keep what the slot held.
+inline void SetFirstSceneObject(SceneObject& o) {
+  o.posX = o.posY = o.posZ = 0;
+  o.sizeX = o.sizeY = o.sizeZ = 64;
+  o.type = kObjSphere;
+  o.gridColumns = o.gridRows = 32;
+  o.repeatU = o.repeatV = 1;
+  o.texture = 0;
+  o.blend = 0;
+  // A control link left in the slot by an earlier scene would deform the new sphere by the
+  // stack of an object that is no longer part of the scene.
+  o.ctrlMode = 0;
+}
 
 // One modifier entry: P0..P2 a centre or vector, P3 and P4 the extra parameters.
 struct Modifier {
   std::array<int16_t, 5> p{};  // P0, P1, P2, P3, P4
   uint8_t type = 0;
+  bool operator==(const Modifier&) const = default;
 };
 
 struct ModifierStack {
   uint8_t count = 0;
   std::array<Modifier, kModifierCapacity> entries{};
+  bool operator==(const ModifierStack&) const = default;
 };
 
 struct CloneSettings {
@@ -97,6 +116,13 @@ struct SceneStore {
   uint8_t sceneCount = 1;
   uint8_t currentScene = 0;
   int32_t currentModifier = 0;  // -1 = none
+};
+
+// One object with its modifier stack, as the 3D view's copy keeps it for pasting.
+struct ObjectClipboard {
+  SceneObject object;
+  ModifierStack stack;
+  bool full = false;  // a copy has been made
 };
 
 }  // namespace quob

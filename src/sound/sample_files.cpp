@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/wave_header.h"
 #include "sound/sample_executor.h"
 #include "sound/sample_stages.h"
 #include "sound/sample_step_text.h"
@@ -177,22 +178,8 @@ FileResult LoadSamplePack(ProjectState& state, const std::filesystem::path& path
 
 std::string WaveFileBytes(const int16_t* samples, int length) {
   const int32_t dataBytes = 2 * length;
-  std::string out;
+  std::string out = WaveHeader(1, kSampleRate, uint32_t(dataBytes), true);
   out.reserve(kWaveHeaderBytes + size_t(dataBytes));
-  out += "RIFF";
-  PutInt32(out, dataBytes + 38);
-  out += "WAVE";
-  out += "fmt ";
-  PutInt32(out, 18);  // format block size
-  PutInt16(out, 1);   // PCM
-  PutInt16(out, 1);   // channels
-  PutInt32(out, kSampleRate);
-  PutInt32(out, 2 * kSampleRate);  // bytes per second
-  PutInt16(out, 2);                // block alignment
-  PutInt16(out, 16);               // bits per sample
-  PutInt16(out, 0);                // extra format bytes
-  out += "data";
-  PutInt32(out, dataBytes);
   for (int i = 0; i < length; ++i) PutInt16(out, samples[i]);
   return out;
 }

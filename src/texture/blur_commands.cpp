@@ -56,7 +56,7 @@ using U64x2 = uint64_t __attribute__((vector_size(16)));
 
 // Pixel i of A as a word; pixels outside A read as zero.
 inline uint32_t PixelOrZero(const uint8_t* a, int64_t total, int64_t i) {
-  return i >= 0 && i < total ? LoadPixel(a + i * 4) : 0;
+  return i >= 0 && i < total ? vec::Load<uint32_t>(a + i * 4) : 0;
 }
 
 // `count` (2 or 4) pixels of A from index i, one 4-byte load per pixel. L lies just behind the
@@ -183,13 +183,15 @@ void RadialBlur(ProjectState& state, const CommandArgs& a) {
   uint8_t* work = AuxMemory(state);
   uint8_t* from = a.out;
   uint8_t* to = work;
-  auto word = [&](int64_t i) { return i < n ? LoadPixel(from + i * 4) : 0u; };  // W beyond S^2 is 0
+  auto word = [&](int64_t i) {
+    return i < n ? vec::Load<uint32_t>(from + i * 4) : 0u;
+  };  // W beyond S^2 is 0
   for (int32_t pass = 0; pass < a.p[0]; ++pass) {
     for (int r = 0; r < s; ++r) {
       const int64_t sy = source[r];
       for (int c = 0; c < s; ++c) {
         const int64_t i = int64_t(r) * s + c;
-        const uint32_t self = LoadPixel(from + i * 4);
+        const uint32_t self = vec::Load<uint32_t>(from + i * 4);
         const int64_t sx = source[c];
         uint32_t v = self;
         if (sy >= 0 && sx >= 0) {
@@ -198,7 +200,7 @@ void RadialBlur(ProjectState& state, const CommandArgs& a) {
                kColourMask) |
               (self & ~kColourMask);
         }
-        StorePixel(to + i * 4, v);
+        vec::Store(to + i * 4, v);
       }
     }
     std::swap(from, to);
@@ -212,6 +214,8 @@ void RegisterBlurCommands(CommandRoutines& r) {
   r.byRow[kRowBlur] = Blur;
   r.byRow[kRowMotionBlur] = MotionBlur;
   r.byRow[kRowRadialBlur] = RadialBlur;
+  // Each fills out from previous or from its work pictures.
+  for (int row : {kRowBlur, kRowMotionBlur, kRowRadialBlur}) r.overwritesOut[row] = true;
 }
 
 }  // namespace quob

@@ -15,12 +15,16 @@ using U16x8 = uint16_t __attribute__((vector_size(16)));
 using I32x4 = int32_t __attribute__((vector_size(16)));
 using F32x4 = float __attribute__((vector_size(16)));
 
-inline U8x16 Load(const uint8_t* p) {
-  U8x16 v;
+// A value read from or written to bytes of any alignment: a vector of 16 bytes by default, or a
+// pixel word or vector of pixel words.
+template <typename V = U8x16>
+inline V Load(const uint8_t* p) {
+  V v;
   std::memcpy(&v, p, sizeof v);
   return v;
 }
-inline void Store(uint8_t* p, U8x16 v) {
+template <typename V>
+inline void Store(uint8_t* p, V v) {
   std::memcpy(p, &v, sizeof v);
 }
 

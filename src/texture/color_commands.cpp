@@ -42,8 +42,8 @@ void BuildTables(ChannelTables& t, Formula formula) {
 void ApplyTables(const CommandArgs& a, const ChannelTables& t) {
   const size_t n = size_t(PixelCount(a.size));
   for (size_t i = 0; i < n; ++i) {
-    const uint32_t w = LoadPixel(a.prev + 4 * i);
-    StorePixel(a.out + 4 * i, (w & kAlphaMask) | t.blue[w & 255] | t.green[(w >> 8) & 255] |
+    const uint32_t w = vec::Load<uint32_t>(a.prev + 4 * i);
+    vec::Store(a.out + 4 * i, (w & kAlphaMask) | t.blue[w & 255] | t.green[(w >> 8) & 255] |
                                   t.red[(w >> 16) & 255]);
   }
 }
@@ -182,12 +182,12 @@ void AdjustColor(ProjectState&, const CommandArgs& a) {
   }
 #endif
   for (; i < n; ++i) {
-    const uint32_t w = LoadPixel(src + 4 * i);
+    const uint32_t w = vec::Load<uint32_t>(src + 4 * i);
     const int32_t b = w & 255, g = (w >> 8) & 255, r = (w >> 16) & 255;
     const uint32_t nr = adjust(b * wC + g * wB + r * wA);
     const uint32_t ng = adjust(r * wC + b * wB + g * wA);
     const uint32_t nb = adjust(g * wC + r * wB + b * wA);
-    StorePixel(dst + 4 * i, (w & kAlphaMask) | nb | ng << 8 | nr << 16);
+    vec::Store(dst + 4 * i, (w & kAlphaMask) | nb | ng << 8 | nr << 16);
   }
 }
 
@@ -212,6 +212,9 @@ void RegisterColorCommands(CommandRoutines& r) {
   r.byRow[kRowAdjustColor] = AdjustColor;
   r.byRow[kRowSinColor] = SinColor;
   r.byRow[kRowLoadTGA] = LoadTgaCommand;
+  // The transforms write every byte from previous (alpha included); LoadTGA starts from a copy.
+  for (int row : {kRowInvert, kRowScaleColor, kRowAdjustColor, kRowSinColor, kRowLoadTGA})
+    r.overwritesOut[row] = true;
 }
 
 }  // namespace quob

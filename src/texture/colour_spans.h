@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "texture/byte_vectors.h"
+
 namespace quob {
 
 static_assert(std::endian::native == std::endian::little,
@@ -18,24 +20,6 @@ using WordVector = uint32_t __attribute__((vector_size(16)));  // four pixels
 
 constexpr uint32_t kAlphaMask = 0xFF000000u;
 constexpr uint32_t kColourMask = 0x00FFFFFFu;
-
-inline uint32_t LoadPixel(const uint8_t* p) {
-  uint32_t w;
-  std::memcpy(&w, p, 4);
-  return w;
-}
-inline void StorePixel(uint8_t* p, uint32_t w) {
-  std::memcpy(p, &w, 4);
-}
-
-inline WordVector LoadPixels4(const uint8_t* p) {
-  WordVector v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-inline void StorePixels4(uint8_t* p, WordVector v) {
-  std::memcpy(p, &v, sizeof v);
-}
 
 constexpr uint32_t ColourWord(uint8_t b, uint8_t g, uint8_t r) {
   return uint32_t(b) | uint32_t(g) << 8 | uint32_t(r) << 16;
@@ -50,8 +34,8 @@ constexpr uint32_t GrayWord(uint8_t v) {
 template <typename Op>
 inline void TransformPixels(const uint8_t* src, uint8_t* dst, size_t count, Op op) {
   size_t i = 0;
-  for (; i + 4 <= count; i += 4) StorePixels4(dst + 4 * i, op(LoadPixels4(src + 4 * i)));
-  for (; i < count; ++i) StorePixel(dst + 4 * i, op(LoadPixel(src + 4 * i)));
+  for (; i + 4 <= count; i += 4) vec::Store(dst + 4 * i, op(vec::Load<WordVector>(src + 4 * i)));
+  for (; i < count; ++i) vec::Store(dst + 4 * i, op(vec::Load<uint32_t>(src + 4 * i)));
 }
 
 // The colour bytes of `count` pixels become `colour` (0x00RRGGBB); alpha stays.
@@ -68,12 +52,12 @@ inline void CopyAlphaOnly(const uint8_t* src, uint8_t* dst, size_t count) {
 inline void CopyColourBytes(const uint8_t* src, uint8_t* dst, size_t count) {
   size_t i = 0;
   for (; i + 4 <= count; i += 4) {
-    StorePixels4(dst + 4 * i, (LoadPixels4(dst + 4 * i) & kAlphaMask) |
-                                  (LoadPixels4(src + 4 * i) & kColourMask));
+    vec::Store(dst + 4 * i, (vec::Load<WordVector>(dst + 4 * i) & kAlphaMask) |
+                                (vec::Load<WordVector>(src + 4 * i) & kColourMask));
   }
   for (; i < count; ++i) {
-    StorePixel(dst + 4 * i,
-               (LoadPixel(dst + 4 * i) & kAlphaMask) | (LoadPixel(src + 4 * i) & kColourMask));
+    vec::Store(dst + 4 * i, (vec::Load<uint32_t>(dst + 4 * i) & kAlphaMask) |
+                                (vec::Load<uint32_t>(src + 4 * i) & kColourMask));
   }
 }
 
@@ -84,10 +68,10 @@ inline void FillColours(uint8_t* px, const uint32_t* colours, size_t count, uint
   for (; i + 4 <= count; i += 4) {
     WordVector c;
     std::memcpy(&c, colours + i, sizeof c);
-    StorePixels4(px + 4 * i, (LoadPixels4(px + 4 * i) & kAlphaMask) | (c ^ flip));
+    vec::Store(px + 4 * i, (vec::Load<WordVector>(px + 4 * i) & kAlphaMask) | (c ^ flip));
   }
   for (; i < count; ++i)
-    StorePixel(px + 4 * i, (LoadPixel(px + 4 * i) & kAlphaMask) | (colours[i] ^ flip));
+    vec::Store(px + 4 * i, (vec::Load<uint32_t>(px + 4 * i) & kAlphaMask) | (colours[i] ^ flip));
 }
 
 }  // namespace quob

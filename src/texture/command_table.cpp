@@ -32,6 +32,10 @@ CommandDescriptor SevenSlots(const char* name) {
 
 }  // namespace
 
+TextureStore::TextureStore() {
+  BuildCommandTable(*this);
+}
+
 void BuildCommandTable(TextureStore& store) {
   CommandTable& t = store.table;
   t = CommandTable{};
@@ -127,9 +131,9 @@ void BuildCommandTable(TextureStore& store) {
   r[61] = Row("end");
   t.length = kCommandRowCount;
 
-  store.factory = CommandTable{};
-  for (int i = 0; i < kCommandRowCount; ++i) store.factory.rows[i] = t.rows[i];
-  store.factory.length = kCommandRowCount;
+  // The whole table, the text form's "end" row included, so that a copy of it is the table as
+  // built.
+  store.factory = t;
 }
 
 bool IsCategoryHeader(const CommandTable& table, int row) {

@@ -46,7 +46,7 @@ inline void SetColour(uint8_t* dst, uint8_t b, uint8_t g, uint8_t r) {
 
 // dst's colour bytes from the word `colour`, its alpha kept (pixels as words: colour_spans.h).
 inline void StoreColour(uint8_t* dst, uint32_t colour) {
-  StorePixel(dst, (LoadPixel(dst) & ~kColourMask) | (colour & kColourMask));
+  vec::Store(dst, (vec::Load<uint32_t>(dst) & ~kColourMask) | (colour & kColourMask));
 }
 
 // Pictures whose pixels read far-apart rows of the source are produced in vertical strips of

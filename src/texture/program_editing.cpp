@@ -33,20 +33,29 @@ bool HasRoomForStep(const ProjectState& state) {
 
 }  // namespace
 
-void SelectTextureSlot(ProjectState& state, int slot) {
-  if (slot < 0 || slot >= kTextureSlotCount) return;
-  TextureStore& t = state.textures;
-  TextureSlot& old = t.slots[t.currentTexture];
-  old.storedSize = t.textureSize;
-  old.stageCount = t.currentStage;
-  t.currentTexture = slot;
-  TextureSlot& s = t.slots[slot];
+void MakeSlotRecordUsable(TextureSlot& s) {
   // A slot that never received defaults (or was damaged) is treated as an empty 32 x 32 program.
   if (!IsTextureSize(s.storedSize) || s.stageCount < 1 ||
       s.stageCount - 1 > MaxProgramSteps(s.storedSize)) {
     s.storedSize = IsTextureSize(s.storedSize) ? s.storedSize : 32;
     s.stageCount = 1;
   }
+}
+
+void CommitWorkingValues(ProjectState& state) {
+  TextureStore& t = state.textures;
+  TextureSlot& current = t.slots[t.currentTexture];
+  current.storedSize = t.textureSize;
+  current.stageCount = t.currentStage;
+}
+
+void SelectTextureSlot(ProjectState& state, int slot) {
+  if (slot < 0 || slot >= kTextureSlotCount) return;
+  TextureStore& t = state.textures;
+  CommitWorkingValues(state);
+  t.currentTexture = slot;
+  TextureSlot& s = t.slots[slot];
+  MakeSlotRecordUsable(s);
   t.textureSize = s.storedSize;
   t.currentStage = s.stageCount;
 }
@@ -75,7 +84,7 @@ EditStatus AppendCommand(ProjectState& state, int row) {
   rec.command = row;
   const int count = t.table.rows[row].paramCount;
   for (int k = 0; k < count && k < 7; ++k) rec.params[k] = t.sliders[k];
-  state.services.frontend->TextureHistoryAdded(cs, row);
+  state.services.textureEditor->HistoryAdded(cs, row);
   t.currentStage = cs + 1;
   return EditStatus::kDone;
 }
@@ -127,7 +136,7 @@ EditStatus EnterChangeMode(ProjectState& state, int step) {
   CopyStage(state, step, step + 1);
   const int row = CurrentSlot(state).program[step].command;
   LoadStepIntoSliders(state, step);
-  state.services.frontend->TextureStepLoaded(step, row);
+  state.services.textureEditor->StepLoaded(step, row);
   ExecuteCommand(state, row);
   t.viewStage = step;
   UpdateTextureView(state);
@@ -147,17 +156,17 @@ EditStatus LeaveChangeMode(ProjectState& state, int row) {
     LoadStepIntoSliders(state, i);
     ExecuteCommand(state, row);
   }
-  Frontend& fe = *state.services.frontend;
-  fe.TextureHistoryRemoveNewest(m - i);
+  TextureEditorView& editor = *state.services.textureEditor;
+  editor.HistoryRemoveNewest(m - i);
   t.currentStage = i;
   AppendCommand(state, row);
   for (int j = i + 1; j <= m - 1; ++j) {
     const int r = program[j].command;
     LoadStepIntoSliders(state, j);
-    fe.TextureStepLoaded(j, r);
+    editor.StepLoaded(j, r);
     ExecuteCommand(state, r);
     CopyStage(state, j, j + 1);
-    fe.TextureHistoryAdded(j, r);
+    editor.HistoryAdded(j, r);
     t.currentStage = j + 1;
   }
   t.currentStage = m;
@@ -174,7 +183,7 @@ void ClearProgram(ProjectState& state) {
   t.currentStage = 1;
   ClearStage(state, 1);
   ClearStage(state, 0);
-  state.services.frontend->TextureHistoryCleared();
+  state.services.textureEditor->HistoryCleared();
   t.viewStage = 1;
   UpdateTextureView(state);
 }

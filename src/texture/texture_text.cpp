@@ -266,7 +266,7 @@ TextureTextResult LoadTextureText(ProjectState& state, std::string_view text,
   TextureTextResult result = ParseTextureText(state.textures.table, text, parsed);
   if (!result.ok) return result;
   TextureStore& t = state.textures;
-  state.services.frontend->TextureHistoryCleared();
+  state.services.textureEditor->HistoryCleared();
   t.animationLock = 1;
   t.currentStage = 1;
   ReportUnknownCommands(state, parsed, where);

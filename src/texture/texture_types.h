@@ -130,11 +130,14 @@ struct AnimationSettings {
   std::array<int32_t, 7> phase{};
 };
 
-// The texture store and the interpreter's working state.
+// The texture store and the interpreter's working state. A new store holds the command table
+// as built (texture/command_table.cpp).
 struct TextureStore {
+  TextureStore();
+
   std::array<TextureSlot, kTextureSlotCount> slots{};
   CommandTable table;
-  CommandTable factory;  // rows 0..60 as built, for "defP"
+  CommandTable factory;  // the table as built, for "defP" and the start-up defaults
 
   // Working values of the current slot.
   int32_t currentTexture = 0;

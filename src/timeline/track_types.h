@@ -47,7 +47,6 @@ struct TrackStore {
   std::array<NewTrackEntry, kNewTrackEntries> entries{};
   std::array<char, 100> musicPath{};
   uint8_t musicType = 0xFF;  // 0 .xm, 1 ogg, 2 v2m, 0xFF unknown
-  int32_t rowUnit = 4;       // old-style row duration in 64 ms units
 };
 
 }  // namespace quob

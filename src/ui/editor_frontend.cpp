@@ -1,78 +1,123 @@
 #include "ui/editor_frontend.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QProgressDialog>
 
 #include "ui/main_window.h"
-#include "ui/texture_view_window.h"
-#include "ui/view3d_window.h"
+#include "ui/window_registry.h"
 
 namespace quob {
+
+namespace {
+
+// While long work runs, user input reaches only the progress dialog: the work lets events
+// through so that the dialog paints and its Cancel works, and a click elsewhere must not start
+// more work inside it. Everything else (paints, the window manager's close of the main window,
+// which waits for the work) goes on.
+class InputHold final : public QObject {
+ public:
+  explicit InputHold(const QWidget* dialog) : dialog_(dialog) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Shortcut:
+      case QEvent::ShortcutOverride:
+      case QEvent::ContextMenu:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+        return !InDialog(watched);
+      default:
+        return false;
+    }
+  }
+
+ private:
+  bool InDialog(const QObject* o) const {
+    for (; o; o = o->parent()) {
+      if (o == dialog_) return true;
+    }
+    return false;
+  }
+  const QWidget* dialog_;
+};
+
+}  // namespace
 
 EditorFrontend::EditorFrontend() = default;
 EditorFrontend::~EditorFrontend() = default;
 
-void EditorFrontend::Attach(MainWindow* main, View3dWindow* view3d, TextureViewWindow* textureView,
-                            CancelFlag* cancel) {
-  main_ = main;
-  view3d_ = view3d;
-  textureView_ = textureView;
-  cancel_ = cancel;
+void EditorFrontend::Attach(WindowRegistry* windows, CancelFlag* cancel) {
+  windows_ = windows;
+  cancel_ = cancel ? cancel : windows ? &windows->state().cancel : nullptr;
 }
 
 void EditorFrontend::Redraw() {
-  if (view3d_) view3d_->RedrawNow();
+  Refresh(Window::kView3d);
 }
 
 void EditorFrontend::Refresh(Window window) {
-  if (window == Window::kMain && main_) main_->RefreshMenus();
-  if (window == Window::kTextureView && textureView_) textureView_->UpdateView();
-}
-
-QWidget* EditorFrontend::WidgetOf(Window window) const {
-  switch (window) {
-    case Window::kMain:
-      return main_;
-    case Window::kView3d:
-      return view3d_;
-    case Window::kTextureView:
-      return textureView_;
-    default:
-      return nullptr;
-  }
+  if (windows_) windows_->Refresh(window);
 }
 
 void EditorFrontend::SetWindowTitle(Window window, std::string_view title) {
-  if (QWidget* w = WidgetOf(window)) {
-    w->setWindowTitle(QString::fromUtf8(title.data(), qsizetype(title.size())));
+  const QString text = QString::fromUtf8(title.data(), qsizetype(title.size()));
+  if (MainWindow* main = windows_ && window == Window::kMain ? windows_->main() : nullptr) {
+    main->SetPackTitle(text);  // keeps the unsaved-changes mark
+  } else if (QWidget* w = windows_ ? windows_->widget(window) : nullptr) {
+    w->setWindowTitle(text);
   }
 }
 
 void EditorFrontend::ShowTextureView() {
-  if (textureView_) textureView_->UpdateView();
+  Refresh(Window::kTextureView);
+}
+
+void EditorFrontend::ShowStatus(std::string_view text) {
+  if (windows_) windows_->Note(text);
 }
 
 QProgressDialog& EditorFrontend::Dialog() {
   if (!progress_) {
-    progress_ = std::make_unique<QProgressDialog>(main_);
+    progress_ = std::make_unique<QProgressDialog>(windows_ ? windows_->owner() : nullptr);
     progress_->setWindowTitle("Quobrastine");
-    // Every window waits while the work runs; only the dialog's Cancel takes input.
-    progress_->setWindowModality(Qt::ApplicationModal);
+    // Not modal: a modal dialog would keep the main window's close from reaching it, and the
+    // close is to wait for the end of the work instead of being lost. Input for the other
+    // windows is held back instead (InputHold).
+    progress_->setWindowModality(Qt::NonModal);
     progress_->setMinimumDuration(300);
     progress_->setAutoReset(false);
     progress_->setAutoClose(false);
     QObject::connect(progress_.get(), &QProgressDialog::canceled, [this] {
       if (cancel_) cancel_->Raise();
     });
+    inputHold_ = std::make_unique<InputHold>(progress_.get());
+    qApp->installEventFilter(inputHold_.get());
   }
   return *progress_;
 }
 
 void EditorFrontend::CloseDialog() {
+  inputHold_.reset();  // removes the filter
   progress_.reset();
   batch_ = false;
   // A request to stop belongs to the work the dialog showed.
   if (cancel_) cancel_->Clear();
+  // A close of the main window that came during the work happens now.
+  if (MainWindow* main = windows_ ? windows_->main() : nullptr) main->CloseIfWaiting();
+}
+
+void EditorFrontend::LetTheDialogRespond() {
+  QApplication::processEvents();
 }
 
 void EditorFrontend::Progress(std::string_view what, int done, int total) {
@@ -85,8 +130,7 @@ void EditorFrontend::Progress(std::string_view what, int done, int total) {
   d.setLabelText(QString::fromUtf8(what.data(), qsizetype(what.size())));
   d.setMaximum(total);
   d.setValue(done);
-  // Long work runs on this thread; let the dialog paint and take its Cancel.
-  QApplication::processEvents();
+  LetTheDialogRespond();
 }
 
 void EditorFrontend::StepProgress(int slot, int done, int total) {
@@ -98,7 +142,7 @@ void EditorFrontend::StepProgress(int slot, int done, int total) {
                                   .arg(done)
                                   .arg(total));
     }
-    QApplication::processEvents();
+    LetTheDialogRespond();
     return;
   }
   if (done >= total) {
@@ -113,7 +157,7 @@ void EditorFrontend::StepProgress(int slot, int done, int total) {
   d.setLabelText(QString("Regenerating texture %1: step %2 of %3").arg(slot).arg(done).arg(total));
   d.setMaximum(total);
   d.setValue(done);
-  QApplication::processEvents();
+  LetTheDialogRespond();
 }
 
 }  // namespace quob

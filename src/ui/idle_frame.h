@@ -28,18 +28,4 @@ class IdleFrame : public QObject {
   QTimer timer_;
 };
 
-// Keeps AppActive: 1 while one of the program's windows is the active window, 0 otherwise.
-class ActivationTracker : public QObject {
-  Q_OBJECT
-
- public:
-  explicit ActivationTracker(ProjectState& state) : state_(state) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  ProjectState& state_;
-};
-
 }  // namespace quob

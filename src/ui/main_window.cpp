@@ -8,24 +8,21 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPalette>
-#include <QScreen>
 #include <QStatusBar>
 
 #include "app/command_ids.h"
-#include "app/scene_commands.h"
+#include "app/menu_state.h"
+#include "menu/pack_menu.h"
 #include "ui/input_events.h"
+#include "ui/menu_entries.h"
+#include "ui/window_registry.h"
 #include "ui/windows.h"
 
 namespace quob {
 
 namespace {
 
-struct Entry {
-  int id;  // 0: separator
-  const char* text;
-};
-
-constexpr Entry kFileEntries[] = {
+constexpr MenuEntryText kFileEntries[] = {
     {kCmdLoadPack, "Load pack…"},
     {kCmdSavePack, "Save pack"},
     {kCmdSavePackAs, "Save pack as…"},
@@ -49,49 +46,7 @@ constexpr Entry kFileEntries[] = {
     {kCmdMakeHeader, "Make *.h"},
 };
 
-// "Create object", in object-type order.
-constexpr Entry kCreateEntries[] = {
-    {kCmdCreateSphere, "sphere"},
-    {kCmdCreateTube, "tube"},
-    {kCmdCreateCylinder, "cylinder"},
-    {kCmdCreateTank, "tank"},
-    {kCmdCreateFlat, "flat"},
-    {kCmdCreateLandscape, "landscape"},
-    {kCmdCreateLandscapeOnSphere, "landscape on sphere"},
-    {kCmdCreateLandscapeOnTube, "landscape on tube"},
-    {kCmdCreateCube, "cube"},
-    {kCmdCreateLandscapeOnCubePlus, "landscape on cube+"},
-    {kCmdCreateLandscapeOnTubeMinus, "landscape on tube-"},
-    {kCmdCreatePostprocessor, "prostprocessor"},
-    {kCmdCreateClearZBuffer, "clear z-buffer"},
-    {kCmdCreateTorus, "torus"},
-    {kCmdCreateLandscapeOnTorus, "landscape on torus"},
-    {kCmdCreateSun, "sun"},
-    {kCmdCreateLamp, "lamp"},
-    {kCmdCreateTubeWithLoft, "tube with loft"},
-    {kCmdCreateTubeWithLoft2, "tube with loft (2)"},
-    {kCmdCreateCopyToTexture, "copy to texture"},
-    {kCmdCreateRenderScene, "render scene"},
-    {kCmdCreateFog, "fog"},
-    {kCmdCreateSprite, "sprite"},
-    {kCmdCreateHemisphere, "hemisphere"},
-    {kCmdCreateCalcTexture, "calc texture"},
-    {kCmdCreateSetTexFilter, "set texfiler [xyz]"},
-    {kCmdCreateSetShadeMode, "set shademode [x]"},
-    {kCmdCreateMarker, "marker"},
-};
-
-constexpr Entry kObjectEntries[] = {
-    {kCmdDeleteObject, "Delete object"},
-    {kCmdCopyObject, "Copy object"},
-    {0, nullptr},
-    {kCmdCloneGroup, "Clone group (current level)"},
-    {kCmdSetControlObject, "Set control object"},
-    {kCmdResetControlObject, "Reset control object"},
-    {kCmdUngroup, "Ungroup"},
-};
-
-constexpr Entry kViewEntries[] = {
+constexpr MenuEntryText kViewEntries[] = {
     {kCmdLoadScheme, "Load scheme"},
     {kCmdSaveScheme, "Save scheme"},
     {0, nullptr},
@@ -103,32 +58,14 @@ constexpr Entry kViewEntries[] = {
     {kCmdTextureMaterialAutofocus, "Texture and Material autofocus"},
 };
 
-struct ToggleEntry {
-  int id;
-  const char* text;
-  int hiddenFlag;
-};
-
-constexpr ToggleEntry kWindowEntries[] = {
-    {kCmdToggleView3d, "3d", 0},
-    {kCmdToggleObjects, "Objects", 1},
-    {kCmdToggleModifiers, "Modifers", 2},
-    {kCmdToggleTextureEditor, "Texture editor", 4},
-    {kCmdToggleTextureView, "Texture view", 5},
-    {kCmdToggleMaterialEditor, "Material editor", 6},
-    {kCmdToggleTracker, "Tracker", 8},
-    {kCmdToggleSampleGenerator, "Sample generator", 9},
-};
-
-bool IsCheckable(int id) {
-  return id == kCmdOpenedWindows || id == kCmdZoomedWindows || id == kCmdResetWindowsAutofocus ||
-         id == kCmdSetWindowsAutofocus || id == kCmdTextureMaterialAutofocus;
-}
+// The Scenes menu's fixed entries before the one entry per scene.
+constexpr int kSceneEntriesAt = 3;
 
 }  // namespace
 
-MainWindow::MainWindow(ProjectState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
-  setWindowTitle("QuobrastinE v.2.5.4");
+MainWindow::MainWindow(ProjectState& state, WindowRegistry& windows, QWidget* parent)
+    : QMainWindow(parent), state_(state), windows_(windows) {
+  SetPackTitle(QString::fromUtf8(RowOf(Window::kMain).title));
   // The client area shows the button-shadow colour.
   QWidget* client = new QWidget(this);
   client->setAutoFillBackground(true);
@@ -137,70 +74,58 @@ MainWindow::MainWindow(ProjectState& state, QWidget* parent) : QMainWindow(paren
   client->setPalette(palette);
   client->setMouseTracking(true);
   setCentralWidget(client);
-
-  for (size_t i = 0; i < toggles_.size(); ++i) {
-    toggles_[i] = Toggle{kWindowEntries[i].id, kWindowEntries[i].hiddenFlag, nullptr};
-  }
   BuildMenus();
-
-  // What creation sets: the autofocus and zoomed-windows check marks, and no window hidden.
-  SetChecked(kCmdSetWindowsAutofocus, true);
-  SetChecked(kCmdZoomedWindows, true);
-  SetChecked(kCmdResetWindowsAutofocus, false);
-  SetChecked(kCmdOpenedWindows, false);
-  SetChecked(kCmdTextureMaterialAutofocus, false);
+  // No window is hidden after the main window's creation.
   state_.layout.hidden.fill(0);
-  BindMenuCommands(*this, state_);
   RefreshMenus();
 }
 
-QAction* MainWindow::AddEntry(QMenu* menu, int id, const char* text, bool checkable) {
-  QAction* action = menu->addAction(QString::fromUtf8(text));
+QMenu* MainWindow::AddMenu(const char* title) {
+  QMenu* menu = menuBar()->addMenu(QString::fromUtf8(title));
+  // Enabled entries and check marks follow the state as it is when the menu opens.
+  connect(menu, &QMenu::aboutToShow, this, &MainWindow::UpdateEntries);
+  return menu;
+}
+
+QAction* MainWindow::AddEntry(QMenu* menu, int id, const QString& text) {
+  QAction* action = menu->addAction(text);
   action->setData(id);
-  action->setCheckable(checkable);
-  action->setEnabled(false);
+  action->setCheckable(MenuEntry(state_, windows_.commands(), windows_, id).checked.has_value());
   connect(action, &QAction::triggered, this, [this, id] { Command(id); });
   actions_[id] = action;
   return action;
 }
 
 void MainWindow::BuildMenus() {
-  QMenuBar* bar = menuBar();
-  auto addEntries = [this](QMenu* menu, const auto& entries) {
-    for (const Entry& e : entries) {
-      if (e.id == 0) {
-        menu->addSeparator();
-      } else {
-        AddEntry(menu, e.id, e.text, IsCheckable(e.id));
-      }
-    }
+  const AddMenuEntry addEntry = [this](QMenu& menu, int id, const QString& text) {
+    return AddEntry(&menu, id, text);
   };
 
-  fileMenu_ = bar->addMenu("File");
-  addEntries(fileMenu_, kFileEntries);
+  fileMenu_ = AddMenu("File");
+  AddMenuEntries(*fileMenu_, kFileEntries, addEntry);
   recentSeparator_ = fileMenu_->addSeparator();
   for (int k = 0; k < kRecentPackCount; ++k) {
     recentActions_[size_t(k)] = AddEntry(fileMenu_, kCmdRecentPack1 + k, "");
   }
 
-  scenesMenu_ = bar->addMenu("Scenes");
+  scenesMenu_ = AddMenu("Scenes");
   AddEntry(scenesMenu_, kCmdAddScene, "Add");
   AddEntry(scenesMenu_, kCmdDeleteLastScene, "Del last scene");
   scenesMenu_->addSeparator();
 
-  QMenu* objects = bar->addMenu("Objects");
-  QMenu* create = objects->addMenu("Create object");
-  addEntries(create, kCreateEntries);
-  addEntries(objects, kObjectEntries);
+  QMenu* create = FillObjectsMenu(*AddMenu("Objects"), addEntry);
+  connect(create, &QMenu::aboutToShow, this, &MainWindow::UpdateEntries);
 
-  QMenu* view = bar->addMenu("View");
-  addEntries(view, kViewEntries);
+  AddMenuEntries(*AddMenu("View"), kViewEntries, addEntry);
 
-  QMenu* windows = bar->addMenu("Windows");
-  for (const ToggleEntry& e : kWindowEntries) AddEntry(windows, e.id, e.text, true);
+  QMenu* windowsMenu = AddMenu("Windows");
+  for (Window w : WindowsMenuOrder()) {
+    const WindowRow& row = RowOf(w);
+    AddEntry(windowsMenu, row.toggleCommand, QString::fromUtf8(row.menuText));
+  }
 
-  QMenu* help = bar->addMenu("Help");
-  AddEntry(help, kCmdHelp, "Help");
+  AddEntry(AddMenu("Help"), kCmdHelp, "Help");
+  UpdateEntries();
 }
 
 QAction* MainWindow::Action(int id) const {
@@ -208,83 +133,28 @@ QAction* MainWindow::Action(int id) const {
   return it == actions_.end() ? nullptr : it->second;
 }
 
-void MainWindow::Bind(int id, std::function<void()> handler) {
-  handlers_[id] = std::move(handler);
-  if (QAction* a = Action(id)) a->setEnabled(true);
-}
-
-MainWindow::~MainWindow() {
-  for (Toggle& t : toggles_) {
-    // Only the windows this window owns; QWidget's destructor takes each off the children.
-    if (t.window && t.window->parentWidget() == this) delete t.window;
-    t.window = nullptr;
-  }
-}
-
 void MainWindow::Command(int id) {
-  if (id >= kCmdSelectScene0 && id < kCmdSelectScene0 + kSceneCapacity) {
-    SelectScene(state_, id - kCmdSelectScene0);
-    return;
-  }
-  if (FindToggle(id)) {
-    ToggleWindow(id);
-    return;
-  }
-  auto it = handlers_.find(id);
-  if (it != handlers_.end()) it->second();
+  windows_.Command(Window::kMain, id);
 }
 
-void MainWindow::SetChecked(int id, bool checked) {
-  if (QAction* a = Action(id)) a->setChecked(checked);
-}
-
-MainWindow::Toggle* MainWindow::FindToggle(int id) {
-  for (Toggle& t : toggles_) {
-    if (t.id == id) return &t;
-  }
-  return nullptr;
-}
-
-void MainWindow::AttachWindow(int toggleId, QWidget* window) {
-  Toggle* t = FindToggle(toggleId);
-  if (!t) return;
-  t->window = window;
-  if (QAction* a = Action(toggleId)) {
-    a->setEnabled(window != nullptr);
-    a->setChecked(window != nullptr && state_.layout.hidden[size_t(t->hiddenFlag)] == 0);
-  }
-}
-
-void MainWindow::ToggleWindow(int toggleId) {
-  Toggle* t = FindToggle(toggleId);
-  if (!t || !t->window) return;
-  uint8_t& hidden = state_.layout.hidden[size_t(t->hiddenFlag)];
-  if (hidden == 1) {
-    t->window->show();
-    SetChecked(toggleId, true);
-    hidden = 0;
-  } else {
-    t->window->hide();
-    SetChecked(toggleId, false);
-    hidden = 1;
+void MainWindow::UpdateEntries() {
+  for (auto& [id, action] : actions_) {
+    const MenuEntryState e = MenuEntry(state_, windows_.commands(), windows_, id);
+    action->setEnabled(e.enabled);
+    if (e.checked) action->setChecked(*e.checked);
   }
 }
 
 void MainWindow::RefreshMenus() {
-  // Scenes: one entry per scene after "Add", "Del last scene" and the separator; exactly the
-  // current scene's entry is checked.
+  // Scenes: one entry per scene after "Add", "Del last scene" and the separator.
   const QList<QAction*> entries = scenesMenu_->actions();
-  for (qsizetype i = 3; i < entries.size(); ++i) {
+  for (qsizetype i = kSceneEntriesAt; i < entries.size(); ++i) {
     actions_.erase(entries[i]->data().toInt());
     scenesMenu_->removeAction(entries[i]);
     delete entries[i];
   }
-  const SceneStore& sc = state_.scenes;
-  for (int s = 0; s < sc.sceneCount; ++s) {
-    const int id = SelectSceneCommand(s);
-    QAction* a = AddEntry(scenesMenu_, id, std::to_string(s).c_str(), true);
-    a->setEnabled(true);
-    a->setChecked(s == sc.currentScene);
+  for (int s = 0; s < state_.scenes.sceneCount; ++s) {
+    AddEntry(scenesMenu_, SelectSceneCommand(s), QString::number(s));
   }
 
   // Recent packs: entries 1..count under the file commands.
@@ -295,34 +165,32 @@ void MainWindow::RefreshMenus() {
     a->setText(QString::fromStdString(pack.recent[size_t(k)]));
     a->setVisible(k < pack.recentCount);
   }
+  UpdateEntries();
 }
 
 void MainWindow::ShowStatus(const std::string& text) {
   statusBar()->showMessage(QString::fromStdString(text));
 }
 
-void MainWindow::LoadSchemeAt(int index) {
-  state_.layout.schemeIndex = index;
-  Command(kCmdLoadScheme);
+void MainWindow::SetPackTitle(const QString& title) {
+  packTitle_ = title;
+  setWindowTitle(unsaved_ ? packTitle_ + "*" : packTitle_);
 }
 
-bool MainWindow::event(QEvent* event) {
-  // Tab switches layout schemes here instead of moving the keyboard focus.
-  if (QKeyEvent* tab = TabKeyPress(event)) {
-    keyPressEvent(tab);
-    return true;
-  }
-  return QMainWindow::event(event);
+void MainWindow::SetUnsavedMark(bool unsaved) {
+  if (unsaved == unsaved_) return;
+  unsaved_ = unsaved;
+  SetPackTitle(packTitle_);
+}
+
+void MainWindow::QuitWithoutQuestion() {
+  askBeforeQuitting_ = false;
+  close();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-  const int32_t key = KeyFromQt(event->key());
-  if (key == kKeyTab) {
-    LoadSchemeAt((state_.layout.schemeIndex + 1) % 5);
-  } else if (key == 'S' && (event->modifiers() & Qt::ControlModifier)) {
+  if (KeyFromQt(event->key()) == 'S' && (event->modifiers() & Qt::ControlModifier)) {
     Command(kCmdSavePack);
-  } else if (key >= FunctionKey(1) && key <= FunctionKey(5)) {
-    LoadSchemeAt(key - FunctionKey(1));
   } else {
     QMainWindow::keyPressEvent(event);
   }
@@ -336,10 +204,43 @@ void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
   }
 }
 
+void MainWindow::CloseIfWaiting() {
+  if (!closeWaiting_) return;
+  closeWaiting_ = false;
+  // After the work's own calls have returned.
+  QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
-  // Closing the main window ends the program; the owned windows go with it.
+  // Long work runs to its end first: the project is whole again when the question about unsaved
+  // changes is asked or the windows go.
+  if (busy_ && busy_()) {
+    closeWaiting_ = true;
+    event->ignore();
+    return;
+  }
+  // Closing the main window ends the program, once unsaved changes are saved or given up.
+  if (askBeforeQuitting_ && !SettleUnsavedChanges(state_)) {
+    event->ignore();
+    return;
+  }
   event->accept();
-  QApplication::quit();
+  // The owned windows close with it. The event loop is left directly: QApplication::quit()
+  // would first ask every window to close, and the windows' close boxes only hide them, which
+  // cancels the quit.
+  windows_.BeginClosingDown();
+  for (const WindowRow& row : kWindowRows) {
+    QWidget* w = windows_.widget(row.window);
+    if (w && w != this) w->hide();
+  }
+  quitRequested_ = true;
+  QCoreApplication::exit(0);
+}
+
+CreatedWindow CreateMainWindow(WindowRegistry& windows) {
+  BindMenuCommands(windows);
+  auto* main = new MainWindow(windows.state(), windows);
+  return {main, [main] { main->RefreshMenus(); }};
 }
 
 }  // namespace quob

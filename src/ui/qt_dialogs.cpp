@@ -25,6 +25,11 @@ std::optional<std::filesystem::path> ChosenPath(const QString& chosen) {
   return std::filesystem::path(QFile::encodeName(chosen).toStdString());
 }
 
+// The folder a file dialog opens in; empty gives Qt's default, the working folder.
+QString FolderText(const std::filesystem::path& folder) {
+  return folder.empty() ? QString() : QFile::decodeName(QByteArray::fromStdString(folder.string()));
+}
+
 QWidget* MessageOwner(QWidget* owner) {
   // Messages belong to the window the user is working in, as long as it is one of ours.
   QWidget* active = QApplication::activeWindow();
@@ -61,8 +66,25 @@ bool QtDialogs::Confirm(std::string_view text, std::string_view caption) {
   return box.exec() == QMessageBox::Ok;
 }
 
-std::optional<std::filesystem::path> QtDialogs::OpenFile(const FileFilter& filter) {
-  QFileDialog dialog(owner_, QString(), QString(), FilterText(filter));
+SaveChangesAnswer QtDialogs::AskSaveChanges(std::string_view text, std::string_view caption) {
+  QMessageBox box(QMessageBox::Question, ToQString(caption), ToQString(text),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                  MessageOwner(owner_));
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return SaveChangesAnswer::kSave;
+    case QMessageBox::Discard:
+      return SaveChangesAnswer::kDiscard;
+    default:
+      return SaveChangesAnswer::kCancel;
+  }
+}
+
+std::optional<std::filesystem::path> QtDialogs::OpenFile(const FileFilter& filter,
+                                                         const std::filesystem::path& folder) {
+  QFileDialog dialog(owner_, QString(), FolderText(folder), FilterText(filter));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
@@ -70,11 +92,14 @@ std::optional<std::filesystem::path> QtDialogs::OpenFile(const FileFilter& filte
 }
 
 std::optional<std::filesystem::path> QtDialogs::SaveFile(const FileFilter& filter,
+                                                         const std::filesystem::path& folder,
                                                          std::string_view proposedName) {
-  QFileDialog dialog(owner_, QString(), QString(), FilterText(filter));
+  QFileDialog dialog(owner_, QString(), FolderText(folder), FilterText(filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+  // The engine asks about an existing file once it knows the name it writes: the extension it
+  // appends can make that another file than the one chosen here.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   if (!proposedName.empty()) dialog.selectFile(ToQString(proposedName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return ChosenPath(dialog.selectedFiles().front());

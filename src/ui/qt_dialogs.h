@@ -13,8 +13,11 @@ class QtDialogs final : public Dialogs {
 
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
   bool Confirm(std::string_view text, std::string_view caption) override;
-  std::optional<std::filesystem::path> OpenFile(const FileFilter& filter) override;
+  SaveChangesAnswer AskSaveChanges(std::string_view text, std::string_view caption) override;
+  std::optional<std::filesystem::path> OpenFile(const FileFilter& filter,
+                                                const std::filesystem::path& folder) override;
   std::optional<std::filesystem::path> SaveFile(const FileFilter& filter,
+                                                const std::filesystem::path& folder,
                                                 std::string_view proposedName) override;
   std::optional<Rgb> ChooseColor(Rgb initial) override;
 

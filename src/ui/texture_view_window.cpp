@@ -1,17 +1,16 @@
 #include "ui/texture_view_window.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
-#include "app/command_ids.h"
 #include "texture/stages.h"
 #include "texture/texture_view_mapping.h"
 #include "texture/upload.h"
 #include "ui/input_events.h"
-#include "ui/main_window.h"
+#include "ui/window_registry.h"
+#include "ui/windows.h"
 
 namespace quob {
 
@@ -24,9 +23,9 @@ constexpr int kFrameHeight = 48;
 
 }  // namespace
 
-TextureViewWindow::TextureViewWindow(ProjectState& state, MainWindow& main)
-    : QWidget(&main, Qt::Window), state_(state), main_(main) {
-  setWindowTitle("Texture view");
+TextureViewWindow::TextureViewWindow(ProjectState& state, QWidget* owner)
+    : QWidget(owner, Qt::Window), state_(state) {
+  setWindowTitle(QString::fromUtf8(RowOf(Window::kTextureView).title));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
@@ -118,12 +117,7 @@ void TextureViewWindow::keyPressEvent(QKeyEvent* event) {
       }
       break;
     default:
-      if (key >= FunctionKey(1) && key <= FunctionKey(5)) {
-        state_.layout.schemeIndex = key - FunctionKey(1);
-        main_.Command(kCmdLoadScheme);
-      } else {
-        QWidget::keyPressEvent(event);
-      }
+      QWidget::keyPressEvent(event);
   }
 }
 
@@ -190,14 +184,9 @@ void TextureViewWindow::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
 }
 
-void TextureViewWindow::moveEvent(QMoveEvent*) {
-  state_.services.frontend->Redraw();
-  UpdateAndUpload();
-}
-
-void TextureViewWindow::closeEvent(QCloseEvent* event) {
-  event->ignore();
-  main_.Command(kCmdToggleTextureView);
+CreatedWindow CreateTextureViewWindow(WindowRegistry& windows) {
+  auto* view = new TextureViewWindow(windows.state(), windows.owner());
+  return {view, [view] { view->UpdateView(); }};
 }
 
 }  // namespace quob

@@ -9,16 +9,15 @@
 
 namespace quob {
 
-class MainWindow;
-
 // The texture view: stage ViewStage of the current texture, zoomed and panned over a grey or
 // black background. Keys 0, 8 and 9 set the zoom, W the background, Space held drags the
-// picture with the left button; the wheel zooms.
+// picture with the left button; the wheel zooms. Its close box, moves, pointer focus and
+// F1 ... F5 are the shared window behaviour's.
 class TextureViewWindow : public QWidget {
   Q_OBJECT
 
  public:
-  TextureViewWindow(ProjectState& state, MainWindow& main);
+  TextureViewWindow(ProjectState& state, QWidget* owner);
 
   // Draws the shown stage again and sets the title "<ViewStage> texture stage".
   void UpdateView();
@@ -42,8 +41,6 @@ class TextureViewWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   enum Background : uint32_t { kGray = 0x80808080u, kBlack = 0x00000000u };
@@ -57,7 +54,6 @@ class TextureViewWindow : public QWidget {
   int OuterHeight() const;
 
   ProjectState& state_;
-  MainWindow& main_;
   QImage image_;
   int zoom_ = 64;
   int panX_ = 0, panY_ = 0;

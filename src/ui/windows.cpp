@@ -1,23 +1,59 @@
 #include "ui/windows.h"
 
-#include "app/command_ids.h"
-#include "app/pack_commands.h"
-#include "ui/main_window.h"
-#include "ui/texture_view_window.h"
-#include "ui/view3d_window.h"
+#include "menu/pack_menu.h"
+#include "ui/window_registry.h"
 
 namespace quob {
 
-EditorWindows CreateEditorWindows(ProjectState& state) {
-  EditorWindows w;
-  w.main = new MainWindow(state);
-  RestoreRecentPacks(state);
-  w.main->RefreshMenus();
-  w.view3d = new View3dWindow(state, *w.main);
-  w.textureView = new TextureViewWindow(state, *w.main);
-  w.main->AttachWindow(kCmdToggleView3d, w.view3d);
-  w.main->AttachWindow(kCmdToggleTextureView, w.textureView);
-  return w;
+namespace {
+
+struct WindowFactory {
+  Window window;
+  CreatedWindow (*create)(WindowRegistry&);
+};
+
+// The windows that exist, in start-up order: the main window and the two views, then the tool
+// windows. A new tool window adds its line here (its row in the window table and the
+// declaration of its create function are there already).
+constexpr WindowFactory kWindowFactories[] = {
+    {Window::kMain, CreateMainWindow},
+    {Window::kView3d, CreateView3dWindow},
+    {Window::kTextureView, CreateTextureViewWindow},
+    {Window::kMaterialEditor, CreateMaterialEditorWindow},
+    {Window::kObjects, CreateObjectsWindow},
+    {Window::kModifiers, CreateModifiersWindow},
+};
+
+bool IsToolWindow(Window w) {
+  return WindowIndex(w) >= WindowIndex(Window::kTextureEditor);
+}
+
+}  // namespace
+
+bool CreateWindowOf(WindowRegistry& windows, Window w) {
+  for (const WindowFactory& f : kWindowFactories) {
+    if (f.window != w) continue;
+    CreatedWindow created = f.create(windows);
+    windows.Add(w, created.widget, std::move(created.refresh));
+    return true;
+  }
+  return false;
+}
+
+void CreateViewWindows(WindowRegistry& windows) {
+  for (const WindowFactory& f : kWindowFactories) {
+    if (!IsToolWindow(f.window)) CreateWindowOf(windows, f.window);
+  }
+  RestoreRecentPacks(windows.state());
+}
+
+void CreateToolWindows(WindowRegistry& windows) {
+  for (const WindowFactory& f : kWindowFactories) {
+    if (!IsToolWindow(f.window)) continue;
+    CreateWindowOf(windows, f.window);
+    windows.Refresh(f.window);
+    windows.Show(f.window);
+  }
 }
 
 }  // namespace quob

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/item_file_commands.h"
-#include "app/pack_commands.h"
 #include "files_support.h"
+#include "menu/item_file_menu.h"
+#include "menu/pack_menu.h"
 #include "pack/pack_writer.h"
 #include "pack/recent_packs.h"
 #include "platform/c_text.h"
@@ -25,15 +25,20 @@ class WatchingDialogs : public Dialogs {
   bool Confirm(std::string_view text, std::string_view caption) override {
     return script.Confirm(text, caption);
   }
-  std::optional<std::filesystem::path> OpenFile(const FileFilter& filter) override {
+  SaveChangesAnswer AskSaveChanges(std::string_view text, std::string_view caption) override {
+    return script.AskSaveChanges(text, caption);
+  }
+  std::optional<std::filesystem::path> OpenFile(const FileFilter& filter,
+                                                const std::filesystem::path& folder) override {
     autofocusWhileOpen.push_back(state_.flags.autofocusOff);
-    return script.OpenFile(filter);
+    return script.OpenFile(filter, folder);
   }
   std::optional<std::filesystem::path> SaveFile(const FileFilter& filter,
+                                                const std::filesystem::path& folder,
                                                 std::string_view name) override {
     autofocusWhileOpen.push_back(state_.flags.autofocusOff);
     proposed.emplace_back(name);
-    return script.SaveFile(filter, name);
+    return script.SaveFile(filter, folder, name);
   }
   std::optional<Rgb> ChooseColor(Rgb initial) override { return script.ChooseColor(initial); }
 
@@ -54,7 +59,6 @@ class FileCommands : public ::testing::Test {
   TempFolder folder;
   WatchingDialogs dialogs;
   RecordingFrontend frontend;
-  NoEffectLoader effects;
 };
 
 TEST_F(FileCommands, SaveAsAppendsTheExtensionAndSaveThenWritesWithoutAsking) {
@@ -83,7 +87,7 @@ TEST_F(FileCommands, LoadFromTheDialogUpdatesTheRecentListAndItsFile) {
   state().pack.recent = {"one", "two", "three", "four"};
   state().pack.recentCount = 4;
   dialogs.script.openReplies.push_back(a);
-  ASSERT_TRUE(LoadPackCommand(state(), effects));
+  ASSERT_TRUE(LoadPackCommand(state()));
   EXPECT_EQ(state().pack.recent, (std::array<std::string, 4>{a.string(), "one", "two", "three"}));
   const std::string file = RecentFile();
   ASSERT_EQ(file.size(), 401u);
@@ -100,10 +104,10 @@ TEST_F(FileCommands, RecentSlotOneLeavesTheFileAloneAndSlotThreeSwaps) {
   ASSERT_TRUE(SavePackTo(state(), a).ok);
   state().pack.recent = {a.string(), "two", a.string(), ""};
   state().pack.recentCount = 3;
-  ASSERT_TRUE(OpenRecentPackCommand(state(), effects, 1));
+  ASSERT_TRUE(OpenRecentPackCommand(state(), 1));
   EXPECT_FALSE(std::filesystem::exists(fixture.folder() / "rf.tmp"));
   state().pack.recent[0] = "first";
-  ASSERT_TRUE(OpenRecentPackCommand(state(), effects, 3));
+  ASSERT_TRUE(OpenRecentPackCommand(state(), 3));
   EXPECT_EQ(state().pack.recent[0], a.string());
   EXPECT_EQ(state().pack.recent[2], "first");
   EXPECT_EQ(RecentFile()[400], '3');
@@ -112,11 +116,12 @@ TEST_F(FileCommands, RecentSlotOneLeavesTheFileAloneAndSlotThreeSwaps) {
 
 TEST_F(FileCommands, RefusedLoadShowsOneMessageAndChangesNothing) {
   BuildSampleProject(state());
+  RememberSavedPack(state());  // nothing unsaved: no question before the dialog
   WriteFileBytes(folder / "bad.psc", "fontname:[x]\nsection:geometry_\n1,\n");
   state().pack.packPath = "before.psc";
   const std::string before = WritePackBytes(state());
   dialogs.script.openReplies.push_back(folder / "bad.psc");
-  EXPECT_FALSE(LoadPackCommand(state(), effects));
+  EXPECT_FALSE(LoadPackCommand(state()));
   ASSERT_EQ(dialogs.script.messages.size(), 1u);
   EXPECT_NE(dialogs.script.messages[0].text.find("section:materials_"), std::string::npos);
   EXPECT_EQ(WritePackBytes(state()), before);
@@ -127,8 +132,9 @@ TEST_F(FileCommands, RefusedLoadShowsOneMessageAndChangesNothing) {
 
 TEST_F(FileCommands, MergeCancelledChangesNothing) {
   BuildSampleProject(state());
+  RememberSavedPack(state());
   const std::string before = WritePackBytes(state());
-  EXPECT_FALSE(MergePacksCommand(state(), effects));
+  EXPECT_FALSE(MergePacksCommand(state()));
   EXPECT_EQ(WritePackBytes(state()), before);
   EXPECT_TRUE(dialogs.script.messages.empty());
 }

@@ -10,6 +10,7 @@
 #include "platform/c_text.h"
 #include "texture/program_editing.h"
 #include "texture/stages.h"
+#include "scene/clone_expansion.h"
 
 namespace quob::test {
 namespace {
@@ -77,7 +78,7 @@ TEST(HeaderExport, GeometryAndClonesFollowTheFontAndEmptyScenesKeepTheirLines) {
                       "0,\n\n\n0};\nshort int clones_data[]={0,0,0,0,\n\n0};\n");
 }
 
-TEST(HeaderExport, ExportKeepsTheCurrentItemsButClearsCloneCopies) {
+TEST(HeaderExport, ExportKeepsTheCurrentItemsAndWritesCloneCopiesAsMade) {
   StateFixture f;
   ProjectState& s = f.state();
   BuildSampleProject(s);
@@ -85,11 +86,15 @@ TEST(HeaderExport, ExportKeepsTheCurrentItemsButClearsCloneCopies) {
   s.materials.current = 2;
   Scene& scene = s.scenes.scenes[1];
   scene.clones[0] = CloneSettings{3, 1, 10, 0};
-  WriteHeader(s);
+  const std::string geometry = Array(WriteHeader(s), "short int geo[]");
+  ExpandClonesOfCurrentScene(s);
+  const SceneObject generated = scene.objects[1];
+  ASSERT_EQ(generated.sizeY, scene.objects[0].sizeY);
+  EXPECT_EQ(Array(WriteHeader(s), "short int geo[]"), geometry);
   EXPECT_EQ(s.scenes.currentScene, 1);
   EXPECT_EQ(s.materials.current, 2);
   EXPECT_EQ(s.textures.currentTexture, 0);
-  EXPECT_EQ(scene.objects[1].sizeY, 0);
+  EXPECT_EQ(scene.objects[1], generated);
 }
 
 TEST(HeaderExport, MaterialNamesCannotJoinTheNextLine) {

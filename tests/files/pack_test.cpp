@@ -8,7 +8,9 @@
 #include "pack/pack_loading.h"
 #include "pack/pack_writer.h"
 #include "platform/c_text.h"
+#include "scene/clone_expansion.h"
 #include "scene/geometry_text.h"
+#include "scene/object_operations.h"
 #include "texture/program_editing.h"
 
 namespace quob::test {
@@ -212,17 +214,68 @@ TEST_F(PackTest, LoadReplacesTheFontNameAndKeepsEffectsAndTheTimelineWithoutTrac
   EXPECT_NE(other.dialogs().messages[0].text.find("f.wbmp"), std::string::npos);
 }
 
-TEST_F(PackTest, SavingClearsCloneCopiesOfTheCurrentScene) {
+// Object 1 of scene `scene` becomes the copy of object 0 (a line along x); object 1 was the
+// user's own object before.
+void MakeObjectOneACopy(ProjectState& s, int scene) {
+  s.scenes.scenes[scene].clones[0] = CloneSettings{kCloneLineX, 1, 64, 0};
+}
+
+// Draws scene `scene` as far as the clones go: the renderer expands them before it draws.
+void ExpandScene(ProjectState& s, int scene) {
+  const uint8_t current = s.scenes.currentScene;
+  s.scenes.currentScene = uint8_t(scene);
+  ExpandClonesOfCurrentScene(s);
+  s.scenes.currentScene = current;
+}
+
+TEST_F(PackTest, SavingWritesCloneCopiesAsTheUserMadeThemInEveryDrawnScene) {
   BuildSampleProject(state());
+  MakeObjectOneACopy(state(), 0);
+  MakeObjectOneACopy(state(), 1);
+  const std::string made = WritePackBytes(state());
+  ExpandScene(state(), 1);
+  ExpandScene(state(), 0);
+  ExpandScene(state(), 0);
+  const Scene& s = state().scenes.scenes[0];
+  const SceneObject generated = s.objects[1];
+  ASSERT_EQ(generated.posX, s.objects[0].posX + 64);
+  ASSERT_NE(WritePackBytes(state()), made);
+
+  EXPECT_EQ(ReadFileBytes(Save(state(), "a.psc")), made);
+  // Saving changes nothing: the copies are still there for the next frame.
+  EXPECT_EQ(s.objects[1], generated);
+  EXPECT_EQ(state().scenes.scenes[1].objects[1].posX,
+            state().scenes.scenes[1].objects[0].posX + 64);
+}
+
+TEST_F(PackTest, ACopySlotChangedAfterTheExpansionIsSavedAsItIs) {
+  BuildSampleProject(state());
+  MakeObjectOneACopy(state(), 0);
+  ExpandScene(state(), 0);
   Scene& s = state().scenes.scenes[0];
-  s.clones[0] = CloneSettings{0, 1, 64, 0};  // object 1 is a copy of object 0
-  s.stacks[1] = s.stacks[0];
-  const uint8_t ctrl = s.objects[1].ctrlMode = 2;
-  Save(state(), "a.psc");
-  EXPECT_EQ(s.objects[1].posY, 0);
-  EXPECT_EQ(s.objects[1].type, 0);
-  EXPECT_EQ(s.objects[1].ctrlMode, ctrl);
-  EXPECT_EQ(s.objects[2].posY, 32767 - 2);
+  s.objects[1].sizeY = 17;  // no longer the generated copy
+  const std::string bytes = WritePackBytes(state());
+  EXPECT_EQ(ReadFileBytes(Save(state(), "a.psc")), bytes);
+}
+
+// Edits that move objects to other slots put the copies back first, so that the records of what
+// the user made never land on another object.
+TEST_F(PackTest, ObjectsMovedAfterTheExpansionSaveAsTheUserMadeThem) {
+  BuildSampleProject(state());
+  Scene& s = state().scenes.scenes[1];
+  s.clones[1] = CloneSettings{kCloneLineX, 1, 64, 0};  // object 2 becomes a copy of object 1
+  StateFixture plain;
+  BuildSampleProject(plain.state());
+  plain.state().scenes.scenes[1].clones[1] = s.clones[1];
+  for (ProjectState* p : {&state(), &plain.state()}) {
+    p->scenes.currentScene = 1;
+    p->scenes.scenes[1].currentObject = 0;
+  }
+  ExpandScene(state(), 1);
+  DeleteObject(state());  // the source moves to slot 0, its copy to slot 1
+  DeleteObject(plain.state());
+  ExpandScene(state(), 1);
+  EXPECT_EQ(PackBytesAsSaved(state()), PackBytesAsSaved(plain.state()));
 }
 
 TEST_F(PackTest, LoadRefreshesTitlesWindowsProgressAndRestartsUndo) {
@@ -236,6 +289,10 @@ TEST_F(PackTest, LoadRefreshesTitlesWindowsProgressAndRestartsUndo) {
     EXPECT_TRUE(frontend.WasRefreshed(w)) << int(w);
   }
   EXPECT_EQ(frontend.progress.back(), std::make_pair(2, 2));
+  // A view on screen is redrawn after each texture and once at the end; no program here needs
+  // a frame of its own, so a load without a view draws none.
+  EXPECT_EQ(frontend.shownRedraws, 3);
+  EXPECT_EQ(frontend.redraws, 0);
   EXPECT_EQ(state().textures.currentTexture, 1);
   EXPECT_EQ(frontend.textureViewShows, 1);  // the texture view shows the slot that stays current
   EXPECT_TRUE(state().pack.packHasName);

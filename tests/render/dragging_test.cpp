@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/undo_snapshots.h"
+#include "scene/undo_snapshots.h"
 #include "render/camera_operations.h"
 #include "render_fixture.h"
+#include "timeline/player.h"
+#include "timeline/track_commands.h"
 
 namespace quob {
 namespace {
@@ -117,6 +119,27 @@ TEST_F(DraggingTest, EveryReleaseTakesAnUndoSnapshotAndTheDKeyOnlyResetsTheRoll)
   LeftButtonDown(state(), device, 10, 10, kWidth, kHeight, true);
   EXPECT_EQ(state().cameras.current.roll, 0);
   EXPECT_EQ(state().view.dragStarted, 0);
+}
+
+// A slide that runs while an object is dragged goes on from where the drag put it: the start of
+// the drag hands the timeline's reference copy the scene's objects.
+TEST_F(DraggingTest, ADragDuringPlayGivesTheTimelineTheDraggedObjectsAsReference) {
+  scene(1).objectCount = 1;
+  scene(1).objects[0].posX = 100;
+  scene(1).objects[0].posY = 1000;
+  state().tracks.style = 1;
+  NewTrackEntry& e = state().tracks.entries[state().tracks.newCount++];
+  e.commandCount = 1;
+  e.commands[0] = MakeNewTrackCommand(kNewSldObj, {0, 0, 1, 0, 0}, 10000);
+  StartPlaying(state(), PlayMode::kPlay);
+  o().posY = 200;  // where a drag moves it
+  state().view.dragTarget = kDragObject;
+  LeftButtonDown(state(), device, 10, 10, kWidth, kHeight, false);
+  EXPECT_EQ(state().player.copies->reference.objects[0][0].posY, 200);
+  LeftButtonUp(state(), 10, 10);
+  clock.Advance(5000);  // half way: from the dragged 200 towards 1000
+  AdvanceWithoutDrawing(state());
+  EXPECT_EQ(o().posY, 600);
 }
 
 }  // namespace

@@ -69,11 +69,46 @@ TEST_F(EditingAidsTest, ControlLinksJoinEveryControlledObjectToItsControlObject)
   state().cameras.current.zoom = 2;
   Frame();
   const auto lines = LineDraws();
+  ASSERT_EQ(lines.size(), 7u);  // the current object's box, the link, the axis cross
+  EXPECT_EQ(lines[1]->primitiveCount, 1);
+  EXPECT_NEAR(lines[1]->positions[0].x, -2 * 2, 1e-6);  // zoomed, as the objects are
+  EXPECT_NEAR(lines[1]->positions[1].x, 0, 1e-6);
+  EXPECT_EQ(lines[1]->state.material.ambient.r, 1.0f);
+}
+
+TEST_F(EditingAidsTest, TheCurrentObjectIsShownByABoxAroundItsMesh) {
+  Add(0, kObjSphere, 0, 0, 0);
+  const int picked = Add(0, kObjCube, 256, 0, 0);
+  Add(0, kObjFog);
+  scene(0).currentObject = uint8_t(picked);
+  Frame();
+  const auto meshes = MeshDraws();
+  ASSERT_EQ(meshes.size(), 2u);
+  float lo = 1e9f, hi = -1e9f;
+  for (const MeshVertex& v : meshes[1]->meshVertices)
+    lo = std::min(lo, v.x), hi = std::max(hi, v.x);
+  const auto lines = LineDraws();
   ASSERT_EQ(lines.size(), 6u);
-  EXPECT_EQ(lines[0]->primitiveCount, 1);
-  EXPECT_NEAR(lines[0]->positions[0].x, -2 * 2, 1e-6);  // zoomed, as the objects are
-  EXPECT_NEAR(lines[0]->positions[1].x, 0, 1e-6);
-  EXPECT_EQ(lines[0]->state.material.ambient.r, 1.0f);
+  const gfx::RecordingDevice::DrawRecord& box = *lines[0];
+  EXPECT_EQ(box.type, gfx::PrimitiveType::kLineList);
+  EXPECT_EQ(box.primitiveCount, 12);
+  EXPECT_EQ(box.state.zEnable, 0u);
+  EXPECT_EQ(box.state.material.ambient, (gfx::ColorValue{1, 1, 0, 0}));
+  float boxLo = 1e9f, boxHi = -1e9f;
+  for (const gfx::Vector3& p : box.positions)
+    boxLo = std::min(boxLo, p.x), boxHi = std::max(boxHi, p.x);
+  EXPECT_EQ(boxLo, lo);  // the cube's own extent, not the sphere's
+  EXPECT_EQ(boxHi, hi);
+  EXPECT_EQ(scene(0).currentObject, picked);
+
+  // An object without triangles has no box; presentation mode draws no aids at all.
+  scene(0).currentObject = 2;
+  Frame();
+  EXPECT_EQ(LineDraws().size(), 5u);
+  scene(0).currentObject = uint8_t(picked);
+  state().render.presentationMode = 1;
+  Frame();
+  EXPECT_TRUE(LineDraws().empty());
 }
 
 TEST_F(EditingAidsTest, TheModifierMarkerIsAWireSphereAtTheModifiersCentre) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "render/camera_transform.h"
+#include "scene/camera_transform.h"
 #include "render_fixture.h"
 
 namespace quob {

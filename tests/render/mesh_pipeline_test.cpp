@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "render/camera_transform.h"
+#include "scene/camera_transform.h"
 #include "render_fixture.h"
 #include "scene/mesh_builder.h"
 #include "scene/modifier_table.h"

@@ -5,6 +5,7 @@
 #include "gl_scene_fixture.h"
 #include "render/dragging.h"
 #include "render_fixture.h"
+#include "scene/clone_expansion.h"
 
 namespace quob {
 namespace {
@@ -100,6 +101,47 @@ TEST_F(GlPickTest, APendingControlPickNamesTheControlObjectAndKeepsTheCurrentObj
   // The next pick selects again.
   Pick(state(), device(), X(2), 300);
   EXPECT_EQ(scene(0).currentObject, 2);
+}
+
+// A pick on a generated clone copy makes the object whose edits last current: the source of
+// the copy (followed back through copies of copies), except for "group" copies, whose object
+// records are their own. The status bar names what became current.
+TEST_F(GlPickTest, APickOnACloneCopySelectsItsSource) {
+  test::RecordingFrontend notes;
+  Frontend* drawing = state().services.frontend;
+  state().services.frontend = &notes;
+  struct Case {
+    std::vector<std::pair<int, CloneSettings>> clones;
+    int at;  // the sphere under the pointer
+    int current;
+    const char* status;
+  };
+  // Line copies along x step by -96, onto the places of the spheres after the source.
+  const Case cases[] = {
+      {{{0, {kCloneLineX, 2, -96, 0}}}, 2, 0, "object 0: sphere (the source of clone copy 2)"},
+      {{{0, {kCloneLineX, 2, -96, 0}}}, 3, 3, "object 3: sphere"},
+      {{{0, {kCloneLineX, 1, -96, 0}}, {1, {kCloneLineX, 1, -96, 0}}},
+       2,
+       0,
+       "object 0: sphere (the source of clone copy 2)"},
+      {{{2, {kCloneGroup, 1, 0, 0}}}, 3, 3, "object 3: sphere"},
+  };
+  for (const Case& c : cases) {
+    for (int k = 0; k < 4; ++k) {
+      scene(0).clones[size_t(k)] = CloneSettings{};
+      object(k).posX = int16_t(144 - 96 * k);
+    }
+    for (const auto& [source, clone] : c.clones) scene(0).clones[size_t(source)] = clone;
+    ExpandClonesOfCurrentScene(state());
+    scene(0).currentObject = 1;
+    EXPECT_EQ(Pick(state(), device(), X(c.at), 300), c.at);
+    EXPECT_EQ(scene(0).currentObject, c.current) << c.status;
+    ASSERT_FALSE(notes.statusLines.empty());
+    EXPECT_EQ(notes.statusLines.back(), c.status);
+  }
+  Pick(state(), device(), 400, 20);
+  EXPECT_EQ(notes.statusLines.back(), "Nothing under the pointer; object 3: sphere stays current");
+  state().services.frontend = drawing;
 }
 
 TEST_F(GlPickTest, SpaceAndAClickPickThroughTheWindowsPixels) {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "pack/pack_loading.h"
-#include "render/camera_transform.h"
+#include "scene/camera_transform.h"
 #include "render/effects.h"
 #include "scene/clone_expansion.h"
 #include "scene/mesh_builder.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/project_state.h"
-#include "render/camera_transform.h"
+#include "scene/camera_transform.h"
 #include "scene/scene_access.h"
 
 namespace quob::test {

@@ -47,17 +47,25 @@ class RecordingFrontend : public Frontend {
   std::vector<Window> refreshed;
   std::vector<std::string> titles;  // of the main window, in order
   std::string view3dTitle;          // the 3D view's last title
+  std::string trackerTitle;         // the tracker's last title
+  std::vector<std::string> statusLines;
+  int timelineMoves = 0;
   std::vector<std::pair<int, int>> progress;
   int redraws = 0;
+  int shownRedraws = 0;  // RedrawIfShown
   int textureViewShows = 0;
 
   void Redraw() override { ++redraws; }
+  void RedrawIfShown() override { ++shownRedraws; }
   void ShowTextureView() override { ++textureViewShows; }
   void Refresh(Window w) override { refreshed.push_back(w); }
   void SetWindowTitle(Window w, std::string_view title) override {
     if (w == Window::kMain) titles.emplace_back(title);
     if (w == Window::kView3d) view3dTitle = title;
+    if (w == Window::kTracker) trackerTitle = title;
   }
+  void ShowStatus(std::string_view text) override { statusLines.emplace_back(text); }
+  void TimelineMoved() override { ++timelineMoves; }
   void Progress(std::string_view, int done, int total) override {
     progress.emplace_back(done, total);
   }
@@ -80,8 +88,9 @@ class CancellingFrontend : public RecordingFrontend {
   int after_;
 };
 
-// Keeps the texture editor's history list as the window would show it (newest step first).
-class HistoryFrontend : public Frontend {
+// Keeps the texture editor's history list as the window would show it (newest step first) and
+// counts the texture view's updates.
+class HistoryRecorder : public Frontend, public TextureEditorView {
  public:
   struct Entry {
     int step;
@@ -91,11 +100,17 @@ class HistoryFrontend : public Frontend {
   std::vector<Entry> history;  // position 0 = top
   int viewUpdates = 0;
 
-  void TextureHistoryCleared() override { history.clear(); }
-  void TextureHistoryAdded(int step, int row) override {
+  // Listens as the state's texture editor and frontend.
+  void AttachTo(ProjectState& state) {
+    state.services.frontend = this;
+    state.services.textureEditor = this;
+  }
+
+  void HistoryCleared() override { history.clear(); }
+  void HistoryAdded(int step, int row) override {
     history.insert(history.begin(), Entry{step, row});
   }
-  void TextureHistoryRemoveNewest(int count) override {
+  void HistoryRemoveNewest(int count) override {
     for (int i = 0; i < count && !history.empty(); ++i) history.erase(history.begin());
   }
   void ShowTextureView() override { ++viewUpdates; }

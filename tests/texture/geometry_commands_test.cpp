@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/font_loading.h"
+#include "texture/font_loading.h"
 #include "stale_out_fixture.h"
 #include "texture/rotor_zoom.h"
 

@@ -14,7 +14,7 @@ namespace {
 
 class ProgramEditing : public ::testing::Test {
  protected:
-  void SetUp() override { state().services.frontend = &history; }
+  void SetUp() override { history.AttachTo(state()); }
   ProjectState& state() { return fx.state(); }
   TextureStore& tex() { return fx.state().textures; }
   TextureCommand& step(int i) { return tex().slots[tex().currentTexture].program[i]; }
@@ -33,7 +33,7 @@ class ProgramEditing : public ::testing::Test {
   }
 
   test::StateFixture fx;
-  test::HistoryFrontend history;
+  test::HistoryRecorder history;
 };
 
 TEST_F(ProgramEditing, AppendWritesTheStepAndTheHistoryNewestFirst) {
@@ -42,7 +42,7 @@ TEST_F(ProgramEditing, AppendWritesTheStepAndTheHistoryNewestFirst) {
   EXPECT_EQ(tex().currentStage, 3);
   EXPECT_EQ(Commands(), (std::vector<int>{kRowClearAlfa, kRowMixer}));
   EXPECT_EQ(history.history,
-            (std::vector<test::HistoryFrontend::Entry>{{2, kRowMixer}, {1, kRowClearAlfa}}));
+            (std::vector<test::HistoryRecorder::Entry>{{2, kRowMixer}, {1, kRowClearAlfa}}));
   EXPECT_EQ(StepAtHistoryPosition(state(), 0), 2);
   EXPECT_EQ(StepAtHistoryPosition(state(), 1), 1);
 }
@@ -127,7 +127,7 @@ TEST_F(ProgramEditing, ChangeModeReplacesOneStepAndKeepsTheProgramLength) {
   EXPECT_EQ(Commands(), (std::vector<int>{kRowClear, kRowCopyBlueToAlfa, kRowInvertAlfa}));
   EXPECT_EQ(tex().currentStage, 4);
   EXPECT_EQ(history.history.size(), 3u);
-  EXPECT_EQ(history.history[1], (test::HistoryFrontend::Entry{2, kRowCopyBlueToAlfa}));
+  EXPECT_EQ(history.history[1], (test::HistoryRecorder::Entry{2, kRowCopyBlueToAlfa}));
   // Step 3 ran again on the new step 2: alpha 0 (blue of a cleared picture) inverted to 255.
   EXPECT_EQ(StagePointer(state(), 3)[3], 255);
 }

@@ -269,8 +269,8 @@ TEST_F(TextureText, ReadingStopsAtTheTerminatingNul) {
 }
 
 TEST_F(TextureText, LoadingRegeneratesForTheEditorAndSetsTheLock) {
-  test::HistoryFrontend history;
-  state().services.frontend = &history;
+  test::HistoryRecorder history;
+  history.AttachTo(state());
   tex().animationLock = 0;
   ASSERT_TRUE(LoadTextureText(state(), "tsize=64;\nttype=0;\ntname=a;\nClearAlfa();\nend\n").ok);
   EXPECT_EQ(tex().animationLock, 1);

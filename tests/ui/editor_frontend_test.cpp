@@ -24,7 +24,7 @@ QProgressDialog* OpenProgressDialog() {
 TEST(EditorFrontendTest, TheProgressDialogsCancelStopsTheWorkAndEndsWithIt) {
   test::StateFixture f;
   EditorFrontend frontend;
-  frontend.Attach(nullptr, nullptr, nullptr, &f.state().cancel);
+  frontend.Attach(nullptr, &f.state().cancel);
   frontend.Progress("Regenerating textures", 0, 10);
   QTest::qWait(400);  // past the dialog's minimum duration
   frontend.Progress("Regenerating textures", 1, 10);
@@ -46,7 +46,7 @@ TEST(EditorFrontendTest, TheProgressDialogsCancelStopsTheWorkAndEndsWithIt) {
 TEST(EditorFrontendTest, ALongSingleRegenerationShowsItsStepsAndClosesAtTheEnd) {
   test::StateFixture f;
   EditorFrontend frontend;
-  frontend.Attach(nullptr, nullptr, nullptr, &f.state().cancel);
+  frontend.Attach(nullptr, &f.state().cancel);
   frontend.StepProgress(3, 1, 50);
   EXPECT_FALSE(frontend.Busy());  // a quick regeneration shows nothing
   QTest::qWait(350);
@@ -59,6 +59,25 @@ TEST(EditorFrontendTest, ALongSingleRegenerationShowsItsStepsAndClosesAtTheEnd) 
   EXPECT_EQ(dialog->labelText(), "Regenerating texture 3: step 3 of 50");
   frontend.StepProgress(3, 50, 50);
   EXPECT_FALSE(frontend.Busy());
+}
+
+// While the work shows its progress, clicks and keys reach only the dialog: a button elsewhere
+// starts nothing inside the work, and works again once the work has ended.
+TEST(EditorFrontendTest, InputForOtherWindowsWaitsWhileTheProgressDialogIsUp) {
+  test::StateFixture f;
+  EditorFrontend frontend;
+  frontend.Attach(nullptr, &f.state().cancel);
+  QPushButton other("Load pack");
+  other.show();
+  int clicks = 0;
+  QObject::connect(&other, &QPushButton::clicked, [&clicks] { ++clicks; });
+  frontend.Progress("Regenerating textures", 0, 10);
+  QTest::mouseClick(&other, Qt::LeftButton);
+  QTest::keyClick(&other, Qt::Key_Space);
+  EXPECT_EQ(clicks, 0);
+  frontend.Progress("Regenerating textures", 10, 10);
+  QTest::mouseClick(&other, Qt::LeftButton);
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

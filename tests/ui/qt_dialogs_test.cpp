@@ -76,14 +76,14 @@ TEST_F(QtDialogsTest, FileDialogsOfferTheFilterAndReturnTheChosenPath) {
     dialog->selectFile("a.ptx");
     static_cast<QDialog*>(dialog)->accept();
   });
-  const auto opened = dialogs.OpenFile({"Quobrastine Texture", "*.ptx"});
+  const auto opened = dialogs.OpenFile({"Quobrastine Texture", "*.ptx"}, {});
   EXPECT_EQ(filter, "Quobrastine Texture (*.ptx)");
   ASSERT_TRUE(opened.has_value());
   EXPECT_EQ(*opened, folder / "a.ptx");
 
   // Cancelled: nothing.
   AnswerNextDialog([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
-  EXPECT_FALSE(dialogs.SaveFile({"Quobrastine texture", "*.ptx"}, "new").has_value());
+  EXPECT_FALSE(dialogs.SaveFile({"Quobrastine texture", "*.ptx"}, {}, "new").has_value());
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "support/test_support.h"
 #include "texture/stages.h"
 #include "texture/texture_view_mapping.h"
-#include "ui/main_window.h"
+#include "ui/editor_fixture.h"
 
 namespace quob {
 namespace {
@@ -33,12 +33,11 @@ class TextureViewWindowTest : public ::testing::Test {
         p[3] = 0;
       }
     }
-    main.AttachWindow(kCmdToggleTextureView, &view);
     view.resize(300, 300);
     view.show();
     view.UpdateView();
   }
-  ProjectState& state() { return fixture.state(); }
+  ProjectState& state() { return editor.state(); }
 
   // The shown pixel at view row i (from the bottom), column j, as 0xAARRGGBB.
   QRgb At(int i, int j) const { return view.image().pixel(j, view.image().height() - 1 - i); }
@@ -54,9 +53,8 @@ class TextureViewWindowTest : public ::testing::Test {
     QApplication::sendEvent(&view, &e);
   }
 
-  test::StateFixture fixture;
-  MainWindow main{fixture.state()};
-  TextureViewWindow view{fixture.state(), main};
+  test::EditorFixture editor{{Window::kMain, Window::kTextureView}};
+  TextureViewWindow& view = editor.Get<TextureViewWindow>(Window::kTextureView);
 };
 
 TEST_F(TextureViewWindowTest, ShowsTheViewStageOneToOneAndNamesItInTheTitle) {
@@ -137,7 +135,8 @@ TEST_F(TextureViewWindowTest, SpaceHeldLetsTheLeftButtonDragThePicture) {
 TEST_F(TextureViewWindowTest, CloseBoxHidesTheWindowAndUnchecksItsEntry) {
   view.close();
   EXPECT_FALSE(view.isVisible());
-  EXPECT_FALSE(main.Action(kCmdToggleTextureView)->isChecked());
+  editor.main().UpdateEntries();
+  EXPECT_FALSE(editor.main().Action(kCmdToggleTextureView)->isChecked());
   EXPECT_EQ(state().layout.hidden[5], 1);
 }
 

@@ -5,50 +5,31 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <cstdlib>
 #include <string_view>
 
 #include "app/command_ids.h"
 #include "platform/png_image.h"
 #include "support/test_support.h"
-#include "ui/editor_frontend.h"
+#include "ui/editor_fixture.h"
 #include "ui/idle_frame.h"
-#include "ui/main_window.h"
 
 namespace quob {
 namespace {
 
-bool GlRequired() {
-  const char* v = std::getenv("QUOB_REQUIRE_GL");
-  return v && std::string_view(v) == "1";
-}
-
-#define REQUIRE_DEVICE(view)                                               \
-  do {                                                                     \
-    if (!(view).EnsureDevice()) {                                          \
-      if (GlRequired()) FAIL() << "no OpenGL 3.3 context for the 3D view"; \
-      GTEST_SKIP() << "no OpenGL 3.3 context for the 3D view";             \
-    }                                                                      \
-  } while (0)
-
 class View3dWindowTest : public ::testing::Test {
  protected:
-  View3dWindowTest() {
-    frontend.Attach(&main, &view, nullptr);
-    state().services.frontend = &frontend;
-    main.AttachWindow(kCmdToggleView3d, &view);
-    view.show();
-  }
-  ProjectState& state() { return fixture.state(); }
+  View3dWindowTest() { view.show(); }
+  ProjectState& state() { return editor.state(); }
 
-  test::StateFixture fixture;
-  MainWindow main{fixture.state()};
-  View3dWindow view{fixture.state(), main};
-  EditorFrontend frontend;
+  test::EditorFixture editor{{Window::kMain, Window::kView3d, Window::kTextureView}};
+  View3dWindow& view = editor.Get<View3dWindow>(Window::kView3d);
+  MainWindow& main = editor.main();
 };
 
 TEST_F(View3dWindowTest, ShowsTheBackBufferScaledIntoTheWindow) {
-  REQUIRE_DEVICE(view);
+  QUOB_REQUIRE_DEVICE(view.EnsureDevice());
   EXPECT_EQ(view.windowTitle(), "3d view: normal mode");
   view.RedrawNow();
   const QImage shot = view.grabFramebuffer();
@@ -69,22 +50,38 @@ TEST_F(View3dWindowTest, ResizingKeepsTheBackBuffersAspect) {
   }
 }
 
-TEST_F(View3dWindowTest, CloseBoxHidesTheViewThroughTheWindowsMenu) {
+// The shared window behaviour on the OpenGL widget itself.
+TEST_F(View3dWindowTest, CloseBoxMovesAndThePointerWorkOnTheOpenGlWindow) {
+  QUOB_REQUIRE_DEVICE(view.EnsureDevice());
   QAction* toggle = main.Action(kCmdToggleView3d);
+  main.UpdateEntries();
   ASSERT_TRUE(toggle->isEnabled());
   EXPECT_TRUE(toggle->isChecked());
   view.close();
+  main.UpdateEntries();
   EXPECT_FALSE(view.isVisible());
   EXPECT_FALSE(toggle->isChecked());
   EXPECT_EQ(state().layout.hidden[0], 1);
   toggle->trigger();
+  main.UpdateEntries();
   EXPECT_TRUE(view.isVisible());
   EXPECT_TRUE(toggle->isChecked());
+
+  // Moving draws a frame at once; the pointer makes the view the focus owner 0.
+  const int frames = view.framesDrawn();
+  view.move(view.pos() + QPoint(15, 10));
+  QApplication::processEvents();
+  EXPECT_GT(view.framesDrawn(), frames);
+  state().layout.focusOwner = 255;
+  QMouseEvent pointer(QEvent::MouseMove, QPointF(40, 40), view.mapToGlobal(QPointF(40, 40)),
+                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&view, &pointer);
+  EXPECT_EQ(state().layout.focusOwner, 0);
 }
 
 TEST_F(View3dWindowTest, IdleFramesDrawOnlyWhileActiveAndNoSlideOrCaptureRuns) {
-  REQUIRE_DEVICE(view);
-  IdleFrame idle(state(), frontend, 60);
+  QUOB_REQUIRE_DEVICE(view.EnsureDevice());
+  IdleFrame idle(state(), editor.frontend, 60);
   EXPECT_EQ(idle.intervalMs(), 17);
   struct Case {
     int32_t active, slide, capture;
@@ -102,19 +99,6 @@ TEST_F(View3dWindowTest, IdleFramesDrawOnlyWhileActiveAndNoSlideOrCaptureRuns) {
   }
 }
 
-TEST_F(View3dWindowTest, ActivationOfAnyWindowSetsAppActive) {
-  ActivationTracker tracker(state());
-  qApp->installEventFilter(&tracker);
-  state().flags.appActive = 0;
-  QApplication::setActiveWindow(&view);
-  QApplication::processEvents();
-  EXPECT_EQ(state().flags.appActive, 1);
-  QApplication::setActiveWindow(nullptr);
-  QApplication::processEvents();
-  EXPECT_EQ(state().flags.appActive, 0);
-  qApp->removeEventFilter(&tracker);
-}
-
 // The editor as a user starts it, on the display of this suite: what its 3D view shows.
 TEST(EditorStartup, ThreeDViewShowsTheSceneOnTheGreyClearAndTheFramesPerSecondText) {
   test::TempFolder home;
@@ -124,7 +108,8 @@ TEST(EditorStartup, ThreeDViewShowsTheSceneOnTheGreyClearAndTheFramesPerSecondTe
   const std::filesystem::path png = home / "view.png";
   const test::CommandResult run =
       test::RunCommand({QUOB_EDITOR_PATH, "--grab-view3d", png.string()});
-  if (run.exitCode != 0 && !GlRequired() && run.err.find("cannot be made") != std::string::npos) {
+  if (run.exitCode != 0 && !test::GlRequired() &&
+      run.err.find("cannot be made") != std::string::npos) {
     GTEST_SKIP() << run.err;
   }
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -170,7 +155,7 @@ TEST(EditorStartup, GrabbingWithAPackThatRaisesAMessageWritesItToStderrAndExitsW
   const test::CommandResult run =
       test::RunCommand({QUOB_EDITOR_PATH, "--grab-view3d", (home / "view.png").string(),
                         (home / "odd.psc").string()});
-  if (run.exitCode != 0 && !GlRequired() && run.err.find("cannot be made") != std::string::npos) {
+  if (run.exitCode != 0 && !test::GlRequired() && run.err.find("cannot be made") != std::string::npos) {
     GTEST_SKIP() << run.err;
   }
   EXPECT_EQ(run.exitCode, 1) << run.err;

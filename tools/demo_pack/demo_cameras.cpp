@@ -19,6 +19,7 @@ void BuildCameras(ProjectState& state) {
   c.stored[kCamTourLast] = CameraSlot{320, -420, -640, 0, -60, 0, -0.1, 29.0 / 64};
   c.stored[kCamTitleBackground] = CameraSlot{0, 0, 0, 260, -360, 260, 0, 18.0 / 64};
   c.stored[kCamTitle] = CameraSlot{0, 0, 0, 0, 0, 100, 0, 1};
+  c.stored[kCamTitleDrift] = CameraSlot{0, -30, 0, -150, -300, 330, 0.04, 24.0 / 64};
   c.current = c.stored[kCamStart];
   c.currentSlot = kCamStart;
 }

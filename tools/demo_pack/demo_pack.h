@@ -62,8 +62,9 @@ enum DemoCamera : uint8_t {
   kCamStart = 0,
   kCamTourFirst = 1,  // 1..4: the tour through the valley
   kCamTourLast = 4,
-  kCamTitleBackground = 5,
+  kCamTitleBackground = 5,  // the valley behind the title, where the timeline starts
   kCamTitle = 6,
+  kCamTitleDrift = 7,  // where the timeline's first slide takes the valley behind the title
 };
 
 // Objects the timeline refers to, by index in their scenes.

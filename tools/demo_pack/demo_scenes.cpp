@@ -68,14 +68,15 @@ int Add(Scene& scene, const SceneObject& o, std::initializer_list<Mod> mods = {}
   return k;
 }
 
-// Gives object `source` `count` clones of the layout and fills the slots after it, which the
-// renderer overwrites with the copies every time it draws the scene.
+// Gives object `source` `count` clones of the layout and adds the slots after it, which the
+// renderer overwrites with the copies every time it draws the scene. The slots hold empty objects
+// (with the source's control link) and no modifiers: what the pack stores for them.
 void AddClones(Scene& scene, int source, CloneType layout, int count, int coeff1, int seed = 0) {
   scene.clones[source] = CloneSettings{layout, uint8_t(count), int16_t(coeff1), int16_t(seed)};
-  for (int k = 0; k < count; ++k) {
-    const int slot = Add(scene, scene.objects[source]);
-    scene.stacks[slot] = scene.stacks[source];
-  }
+  SceneObject empty;
+  empty.ctrlObject = scene.objects[source].ctrlObject;
+  empty.ctrlMode = scene.objects[source].ctrlMode;
+  for (int k = 0; k < count; ++k) Add(scene, empty);
 }
 
 // A turn about y that never stops: the saw-tooth anima runs P4 of the two gl.rotate y entries
@@ -289,11 +290,12 @@ void BuildValley(Scene& s, DemoObjects& named) {
   Add(s, vignette);
 }
 
-// The title card: the valley drawn from high above, with the title over it.
+// The title card: the valley drawn from high above through the current camera (which the
+// timeline slides), with the title over it.
 void BuildTitle(Scene& s, Scene& overlay) {
   s.objectCount = 0;
-  Add(s, Instruction(kObjRenderScene, {kSceneValley, kCamTitleBackground, 0}));
-  Add(s, Instruction(kObjRenderScene, {kSceneOverlay, kFrameSaveCamera, 0}));  // current camera
+  Add(s, Instruction(kObjRenderScene, {kSceneValley, kFrameSaveCamera, 0}));  // current camera
+  Add(s, Instruction(kObjRenderScene, {kSceneOverlay, kCamTitle, 0}));
 
   overlay.objectCount = 0;
   Add(overlay, Instruction(kObjZbufCleaner));

@@ -34,18 +34,28 @@ bool ScriptedDialogs::Confirm(std::string_view text, std::string_view caption) {
   return TakeFront(confirmReplies, false);
 }
 
-std::optional<std::filesystem::path> ScriptedDialogs::OpenFile(const FileFilter& filter) {
+SaveChangesAnswer ScriptedDialogs::AskSaveChanges(std::string_view text, std::string_view caption) {
+  messages.push_back({std::string(text), std::string(caption), MessageIcon::kNone});
+  return TakeFront(saveChangesReplies, SaveChangesAnswer::kCancel);
+}
+
+std::optional<std::filesystem::path> ScriptedDialogs::OpenFile(
+    const FileFilter& filter, const std::filesystem::path& folder) {
   filtersAsked.push_back(filter);
+  foldersAsked.push_back(folder);
   return TakeFront(openReplies, std::optional<std::filesystem::path>{});
 }
 
 std::optional<std::filesystem::path> ScriptedDialogs::SaveFile(const FileFilter& filter,
+                                                               const std::filesystem::path& folder,
                                                                std::string_view) {
   filtersAsked.push_back(filter);
+  foldersAsked.push_back(folder);
   return TakeFront(saveReplies, std::optional<std::filesystem::path>{});
 }
 
-std::optional<Rgb> ScriptedDialogs::ChooseColor(Rgb) {
+std::optional<Rgb> ScriptedDialogs::ChooseColor(Rgb initial) {
+  colorsAsked.push_back(initial);
   return TakeFront(colorReplies, std::optional<Rgb>{});
 }
 

@@ -17,6 +17,9 @@ struct FileFilter {
   std::string pattern;
 };
 
+// The answers to the question asked before unsaved work would be lost.
+enum class SaveChangesAnswer { kSave, kDiscard, kCancel };
+
 struct Rgb {
   uint8_t r = 0, g = 0, b = 0;
   bool operator==(const Rgb&) const = default;
@@ -34,11 +37,17 @@ class Dialogs {
                            MessageIcon icon = MessageIcon::kNone) = 0;
   // A question with OK and Cancel; true for OK.
   virtual bool Confirm(std::string_view text, std::string_view caption) = 0;
-  // An open dialog for an existing file; nothing when cancelled.
-  virtual std::optional<std::filesystem::path> OpenFile(const FileFilter& filter) = 0;
-  // A save dialog with an overwrite prompt; nothing when cancelled. The caller appends the
-  // type's extension (AppendExtensionIfMissing).
+  // A question with Save, Discard and Cancel, asked before unsaved changes would be lost.
+  virtual SaveChangesAnswer AskSaveChanges(std::string_view text, std::string_view caption) = 0;
+  // An open dialog for an existing file, showing `folder` (the working folder when empty);
+  // nothing when cancelled.
+  virtual std::optional<std::filesystem::path> OpenFile(const FileFilter& filter,
+                                                        const std::filesystem::path& folder) = 0;
+  // A save dialog showing `folder` with `proposedName` filled in; nothing when cancelled. It asks
+  // nothing about existing files: the caller appends the type's extension and asks before it
+  // replaces the file it will really write (AskSaveFile).
   virtual std::optional<std::filesystem::path> SaveFile(const FileFilter& filter,
+                                                        const std::filesystem::path& folder,
                                                         std::string_view proposedName) = 0;
   // The colour dialog, opened on `initial`; nothing when cancelled.
   virtual std::optional<Rgb> ChooseColor(Rgb initial) = 0;
@@ -48,29 +57,36 @@ class Dialogs {
 std::filesystem::path AppendExtensionIfMissing(const std::filesystem::path& chosen,
                                                std::string_view extension);
 
-// Answers nothing and shows nothing: dialogs are cancelled, questions answered with Cancel.
-class SilentDialogs final : public Dialogs {
+// Asks nothing: dialogs are cancelled, questions answered with Cancel. What it does with
+// messages is left to the kind below.
+class UnaskingDialogs : public Dialogs {
  public:
-  void ShowMessage(std::string_view, std::string_view, MessageIcon) override {}
   bool Confirm(std::string_view, std::string_view) override { return false; }
-  std::optional<std::filesystem::path> OpenFile(const FileFilter&) override { return {}; }
-  std::optional<std::filesystem::path> SaveFile(const FileFilter&, std::string_view) override {
+  SaveChangesAnswer AskSaveChanges(std::string_view, std::string_view) override {
+    return SaveChangesAnswer::kCancel;
+  }
+  std::optional<std::filesystem::path> OpenFile(const FileFilter&,
+                                                const std::filesystem::path&) override {
+    return {};
+  }
+  std::optional<std::filesystem::path> SaveFile(const FileFilter&, const std::filesystem::path&,
+                                                std::string_view) override {
     return {};
   }
   std::optional<Rgb> ChooseColor(Rgb) override { return {}; }
 };
 
+// Answers nothing and shows nothing.
+class SilentDialogs final : public UnaskingDialogs {
+ public:
+  void ShowMessage(std::string_view, std::string_view, MessageIcon) override {}
+};
+
 // For the command-line tool: messages go to stderr as "caption: text"; nothing is asked.
-class StderrDialogs final : public Dialogs {
+class StderrDialogs final : public UnaskingDialogs {
  public:
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
   int messagesShown = 0;
-  bool Confirm(std::string_view, std::string_view) override { return false; }
-  std::optional<std::filesystem::path> OpenFile(const FileFilter&) override { return {}; }
-  std::optional<std::filesystem::path> SaveFile(const FileFilter&, std::string_view) override {
-    return {};
-  }
-  std::optional<Rgb> ChooseColor(Rgb) override { return {}; }
 };
 
 // For tests: records every message and answers from queues of scripted replies (an empty queue
@@ -84,17 +100,23 @@ class ScriptedDialogs final : public Dialogs {
   };
   std::vector<Message> messages;
   std::vector<bool> confirmReplies;
+  std::vector<SaveChangesAnswer> saveChangesReplies;
   std::vector<std::optional<std::filesystem::path>> openReplies;
   std::vector<std::optional<std::filesystem::path>> saveReplies;
   std::vector<std::optional<Rgb>> colorReplies;
   std::vector<FileFilter> filtersAsked;
+  std::vector<std::filesystem::path> foldersAsked;  // the folder each file dialog showed
+  std::vector<Rgb> colorsAsked;                     // the colour each colour dialog opened on
 
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override {
     messages.push_back({std::string(text), std::string(caption), icon});
   }
   bool Confirm(std::string_view text, std::string_view caption) override;
-  std::optional<std::filesystem::path> OpenFile(const FileFilter& filter) override;
+  SaveChangesAnswer AskSaveChanges(std::string_view text, std::string_view caption) override;
+  std::optional<std::filesystem::path> OpenFile(const FileFilter& filter,
+                                                const std::filesystem::path& folder) override;
   std::optional<std::filesystem::path> SaveFile(const FileFilter& filter,
+                                                const std::filesystem::path& folder,
                                                 std::string_view proposedName) override;
   std::optional<Rgb> ChooseColor(Rgb initial) override;
 };

@@ -22,9 +22,11 @@ std::filesystem::path UserDataHome() {
 ProgramFolder ProgramFolder::ForCurrentUser() {
   std::vector<std::filesystem::path> readOnly;
   readOnly.emplace_back(QUOB_INSTALLED_DATA_DIR);
-  std::error_code ec;
-  if (std::filesystem::is_directory(QUOB_SOURCE_DATA_DIR, ec)) {
-    readOnly.emplace_back(QUOB_SOURCE_DATA_DIR);
+  // Running from the build tree: what the build makes (the manual), then the source tree's
+  // data.
+  for (const char* folder : {QUOB_BUILD_DATA_DIR, QUOB_SOURCE_DATA_DIR}) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec)) readOnly.emplace_back(folder);
   }
   return ProgramFolder(UserDataHome() / "quobrastine", std::move(readOnly));
 }

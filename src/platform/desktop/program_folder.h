@@ -17,7 +17,7 @@ class ProgramFolder {
       : user_(std::move(userFolder)), readOnly_(std::move(readOnly)) {}
 
   // $XDG_DATA_HOME/quobrastine (or ~/.local/share/quobrastine), then the installed data folder
-  // and the source tree's data folder.
+  // and, while they exist, the build tree's and the source tree's data folders.
   static ProgramFolder ForCurrentUser();
 
   const std::filesystem::path& userFolder() const { return user_; }

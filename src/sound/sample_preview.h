@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/project_state.h"
+#include "platform/file_io.h"
+
+namespace quob {
+
+// "Play" of the sample generator: renders the current program into "template.wav" in the
+// program folder and plays that file through the audio output, without waiting; a second
+// "Play" while one sounds starts the sound again. A program that cannot be rendered or an
+// output that cannot play is reported.
+FileResult PlaySamplePreview(ProjectState& state);
+
+}  // namespace quob

@@ -13,7 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   if (quob::ReadGeometryText(*store, text).ok) {
     const std::string written = quob::WriteGeometryText(*store);
-    auto again = std::make_unique<quob::SceneStore>(*store);
+    // The text names every field it writes, so any store reads it back the same: no copy of
+    // the (large) store is needed.
+    static auto again = std::make_unique<quob::SceneStore>();
     if (!quob::ReadGeometryText(*again, written).ok || quob::WriteGeometryText(*again) != written) {
       __builtin_trap();
     }

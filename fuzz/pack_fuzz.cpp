@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static auto state = quob::CreateProjectState();
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  quob::PackContents contents;
+  static quob::PackContents contents;  // kept: its staged scene store is large
   quob::PackReadOptions options;
   options.withTextures = size % 2 == 0;
   quob::ParsePack(*state, bytes, options, contents);

@@ -63,7 +63,12 @@ FileResult ReadIntoFileBuffer(ProjectState& state, const std::filesystem::path& 
 }
 
 bool ReportIfFailed(ProjectState& state, const FileResult& result, std::string_view caption) {
-  if (result.ok) return true;
+  if (result.ok) {
+    if (!result.notice.empty()) {
+      state.services.dialogs->ShowMessage(result.notice, caption, MessageIcon::kWarning);
+    }
+    return true;
+  }
   state.services.dialogs->ShowMessage(result.error, caption, MessageIcon::kStop);
   return false;
 }

@@ -35,8 +35,12 @@ class Frontend {
   // The playing timeline moved on: another old-style row plays, or a new-style entry fired.
   virtual void TimelineMoved() {}
 
-  // Progress of long work, `done` of `total` items.
+  // Progress of long work, `done` of `total` items; done == total when it has ended.
   virtual void Progress(std::string_view what, int done, int total) {}
+  // Progress of one texture's regeneration: `done` of its `total` steps of slot `slot` have
+  // run; done == total when the regeneration has ended, also when it stopped early. Called on
+  // the thread that owns the windows.
+  virtual void StepProgress(int slot, int done, int total) {}
 };
 
 }  // namespace quob

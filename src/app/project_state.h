@@ -8,6 +8,7 @@
 #include "app/services.h"
 #include "material/material_types.h"
 #include "pack/pack_types.h"
+#include "platform/cancel_flag.h"
 #include "platform/desktop/program_folder.h"
 #include "platform/zeroed_buffer.h"
 #include "render/camera_types.h"
@@ -67,6 +68,8 @@ struct ProjectState {
   WorkBuffers buffers;
   ProgramFolder programFolder;
   Services services;
+  // Stops a texture regeneration between its steps (see RegenerateTexture).
+  CancelFlag cancel;
 
   // The tables are tens of megabytes: a state lives in huge pages of its own, which take a few
   // page faults to map instead of thousands (a regeneration makes a state per worker).

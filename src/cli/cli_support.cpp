@@ -1,6 +1,10 @@
 #include "cli/cli_support.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <charconv>
+#include <csignal>
 
 #include "platform/file_io.h"
 #include "platform/png_image.h"
@@ -8,6 +12,36 @@
 #include "texture/stages.h"
 
 namespace quob::cli {
+
+namespace {
+
+// What Ctrl+C stops: the state of the command being run.
+CancelFlag* interruptTarget = nullptr;
+volatile std::sig_atomic_t interrupted = 0;
+
+extern "C" void OnInterrupt(int) {
+  interrupted = 1;
+  if (interruptTarget) interruptTarget->Raise();
+  static constexpr char kNote[] =
+      "quobrastine-cli: stopping after the current step (Ctrl+C again stops at once)\n";
+  [[maybe_unused]] const ssize_t n = ::write(2, kNote, sizeof kNote - 1);
+}
+
+}  // namespace
+
+void StopOnInterrupt(CancelFlag& flag) {
+  interruptTarget = &flag;
+  struct sigaction action {};
+  action.sa_handler = OnInterrupt;
+  sigemptyset(&action.sa_mask);
+  // A second Ctrl+C ends the program at once, as usual.
+  action.sa_flags = SA_RESETHAND;
+  sigaction(SIGINT, &action, nullptr);
+}
+
+bool Interrupted() {
+  return interrupted != 0;
+}
 
 std::string CommandUsage(const CommandGroup& group, std::string_view command) {
   constexpr std::string_view kLead = "  quobrastine-cli ";
@@ -48,6 +82,7 @@ std::unique_ptr<ProjectState> CreateHeadlessState(StderrDialogs& dialogs) {
   // Long work uses every processor the tool may run on; the threads live as long as the tool.
   static WorkerPool workers(WorkerPool::MachineThreads());
   state->services.workers = &workers;
+  StopOnInterrupt(state->cancel);
   // Without its font the text command draws nothing; everything else works, so this is a
   // warning and not a failure.
   const FileResult font = LoadFontBitmap(*state, "micra.wbmp");

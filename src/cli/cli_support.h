@@ -14,8 +14,14 @@ namespace quob::cli {
 
 // Exit codes of quobrastine-cli.
 constexpr int kExitOk = 0;
-constexpr int kExitFailure = 1;  // the work could not be done (missing file, refused content)
-constexpr int kExitUsage = 2;    // the command line itself was wrong
+constexpr int kExitFailure = 1;        // the work could not be done (missing file, refused content)
+constexpr int kExitUsage = 2;          // the command line itself was wrong
+constexpr int kExitInterrupted = 130;  // stopped by Ctrl+C (128 + SIGINT, as shells report it)
+
+// Ctrl+C raises `flag` (regenerations stop between steps) and marks the run as interrupted; a
+// second Ctrl+C ends the program at once.
+void StopOnInterrupt(CancelFlag& flag);
+bool Interrupted();
 
 using Args = std::vector<std::string_view>;
 
@@ -37,7 +43,8 @@ int Fail(int code, std::string_view message);
 int UsageError(const CommandGroup& group, std::string_view message);
 
 // A project state for headless work: program folder of the current user, messages on stderr,
-// the default font loaded when it can be (a missing font only disables the text command).
+// the default font loaded when it can be (a missing font only disables the text command),
+// stopped by Ctrl+C.
 std::unique_ptr<ProjectState> CreateHeadlessState(StderrDialogs& dialogs);
 
 // Reads a whole input file into the state's FileBuffer; on failure prints the reason.

@@ -29,7 +29,8 @@ void PrintHelp() {
   }
   std::printf(
       "Exit status: 0 on success, 1 when the work could not be done (the reason is printed on\n"
-      "stderr), 2 when the command line is wrong.\n");
+      "stderr), 2 when the command line is wrong, 130 when stopped by Ctrl+C (a texture\n"
+      "regeneration stops between two steps and no picture is written after it).\n");
 }
 
 bool IsHelp(std::string_view arg) {
@@ -76,7 +77,12 @@ int main(int argc, char** argv) {
     for (std::string_view a : rest) {
       if (IsHelp(a)) return PrintGroupHelp(*g, rest);
     }
-    return g->run(rest);
+    const int code = g->run(rest);
+    if (Interrupted()) {
+      std::fprintf(stderr, "quobrastine-cli: interrupted\n");
+      return kExitInterrupted;
+    }
+    return code;
   }
   std::fprintf(stderr, "quobrastine-cli: unknown command group \"%.*s\" (try --help)\n",
                int(args[0].size()), args[0].data());

@@ -44,6 +44,7 @@ int LoadAndWrite(const Args& args, std::string_view usage,
   if (!LoadPack(*state, args[0])) return kExitFailure;
   const FileResult w = write(*state, std::filesystem::path(args[1]));
   if (!w.ok) return Fail(kExitFailure, w.error);
+  if (!w.notice.empty()) Fail(kExitOk, "warning: " + w.notice);
   return kExitOk;
 }
 
@@ -158,6 +159,7 @@ int RunTextures(Args args) {
   }
   PictureWriter writer(*state->services.workers, folder, format == "png");
   auto writeSlot = [&](int slot, const uint8_t* picture, int size) {
+    if (Interrupted()) return;  // a picture stopped half way is not written
     writer.Write(slot, picture, size);
   };
   const bool loaded =

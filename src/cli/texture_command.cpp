@@ -1,8 +1,10 @@
 // quobrastine-cli texture ...: texture programs.
 
+#include <algorithm>
 #include <string>
 
 #include "cli/command_groups.h"
+#include "cli/headless_renderer.h"
 #include "texture/stages.h"
 #include "texture/texture_text.h"
 
@@ -40,10 +42,27 @@ int RunRender(Args args) {
   auto state = CreateHeadlessState(dialogs);
   std::string_view text;
   if (!ReadInputFile(*state, in, &text)) return kExitFailure;
-  const TextureTextResult r = LoadTextureText(*state, text);
+  // RenderScene steps capture a frame of the scene as `pack textures` does, on the headless
+  // device; without one the picture would silently be wrong.
+  ParsedTexture parsed;
+  std::unique_ptr<HeadlessRenderer> renderer;
+  if (ParseTextureText(state->textures.table, text, parsed).ok &&
+      std::any_of(parsed.steps.begin(), parsed.steps.end(),
+                  [](const TextureCommand& c) { return c.command == kRowRenderScene; })) {
+    std::string noDevice;
+    renderer = HeadlessRenderer::Create(*state, &noDevice);
+    if (!renderer) {
+      return Fail(kExitFailure, std::string(in) +
+                                    ": the program has RenderScene steps, which need an OpenGL "
+                                    "3.3 device, and none can be made (" +
+                                    noDevice + ")");
+    }
+  }
+  const TextureTextResult r = LoadTextureText(*state, text, "\"" + std::string(in) + "\"");
   if (!r.ok) return Fail(kExitFailure, std::string(in) + ": " + r.error);
   for (const std::string& w : r.warnings) Fail(kExitOk, std::string(in) + ": " + w);
 
+  if (Interrupted()) return kExitInterrupted;
   const TextureStore& t = state->textures;
 
   if (stage < 0) stage = t.viewStage;

@@ -178,7 +178,10 @@ int main(int argc, char** argv) {
   WindowRegistry windows(*state);
   frontend.Attach(&windows);
   CreateViewWindows(windows);
-  QtDialogs dialogs(windows.owner());
+  // With --grab-view3d nobody is there to click: messages go to stderr and make the exit code 1.
+  QtDialogs qtDialogs(windows.owner());
+  StderrDialogs stderrDialogs;
+  Dialogs& dialogs = options.grabPath.empty() ? static_cast<Dialogs&>(qtDialogs) : stderrDialogs;
   state->services.dialogs = &dialogs;
   MainWindow* main = windows.main();
   main->SetBusyCheck([&frontend] { return frontend.Busy(); });
@@ -229,6 +232,7 @@ int main(int argc, char** argv) {
   } else if (!options.grabPath.empty()) {
     code = 1;
   }
+  if (!options.grabPath.empty() && stderrDialogs.messagesShown > 0) code = 1;
 
   // The music stops before the output closes; the output goes before SDL itself.
   StopMusic(*state);

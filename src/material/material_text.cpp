@@ -9,25 +9,33 @@ namespace {
 
 constexpr std::string_view kNameKey = "mname=";
 
-void AppendScaledColor(std::string& out, const ColorValue& c) {
-  AppendNumberComma(out, TruncateToInt32(double{c.r} * 64.0));
-  AppendNumberComma(out, TruncateToInt32(double{c.g} * 64.0));
-  AppendNumberComma(out, TruncateToInt32(double{c.b} * 64.0));
+int32_t Scaled(float c) {
+  return TruncateToInt32(double{c} * 64.0);
 }
 
 }  // namespace
 
+std::array<int32_t, kMaterialNumberCount> MaterialNumbers(const Material& m) {
+  return {Scaled(m.diffuse.r),
+          Scaled(m.diffuse.g),
+          Scaled(m.diffuse.b),
+          Scaled(m.specular.r),
+          Scaled(m.specular.g),
+          Scaled(m.specular.b),
+          Scaled(m.ambient.r),
+          Scaled(m.ambient.g),
+          Scaled(m.ambient.b),
+          TruncateToInt32(double{m.power}),
+          m.map,
+          m.depth,
+          m.stage1Mode,
+          m.stage1Texture,
+          m.stage2Mode,
+          m.stage2Texture};
+}
+
 void AppendMaterialNumbers(const Material& m, std::string& out) {
-  AppendScaledColor(out, m.diffuse);
-  AppendScaledColor(out, m.specular);
-  AppendScaledColor(out, m.ambient);
-  AppendNumberComma(out, TruncateToInt32(double{m.power}));
-  AppendNumberComma(out, m.map);
-  AppendNumberComma(out, m.depth);
-  AppendNumberComma(out, m.stage1Mode);
-  AppendNumberComma(out, m.stage1Texture);
-  AppendNumberComma(out, m.stage2Mode);
-  AppendNumberComma(out, m.stage2Texture);
+  for (int32_t v : MaterialNumbers(m)) AppendNumberComma(out, v);
 }
 
 std::string WriteMaterialLine(const Material& m) {

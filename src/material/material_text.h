@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,7 +16,10 @@ namespace quob {
 
 std::string WriteMaterialLine(const Material& material);
 
-// The sixteen numbers of the line, each followed by "," (the C header writes the same).
+// The sixteen numbers of the line in their order (the C header writes the same).
+constexpr int kMaterialNumberCount = 16;
+std::array<int32_t, kMaterialNumberCount> MaterialNumbers(const Material& material);
+// Those numbers, each followed by ",".
 void AppendMaterialNumbers(const Material& material, std::string& out);
 
 // Reads the line that starts at the beginning of `text` (up to its first LF) into `material`.

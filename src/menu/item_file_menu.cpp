@@ -3,6 +3,7 @@
 #include "app/file_dialogs.h"
 #include "scene/undo_snapshots.h"
 #include "material/material_text.h"
+#include "pack/header_ranges.h"
 #include "platform/c_text.h"
 #include "scene/geometry_text.h"
 #include "texture/texture_text.h"
@@ -20,9 +21,10 @@ const FileFilter kFontFilter{"wbmp files", "*.wbmp"};
 
 // Asks for a file and reads it whole into FileBuffer.
 bool OpenAndRead(ProjectState& state, const FileFilter& filter, std::string_view caption,
-                 std::string_view* text) {
+                 std::string_view* text, std::filesystem::path* chosen = nullptr) {
   std::optional<std::filesystem::path> path = AskOpenFile(state, filter);
   if (!path) return false;
+  if (chosen) *chosen = *path;
   return ReportIfFailed(state, ReadIntoFileBuffer(state, *path, text), caption);
 }
 
@@ -37,11 +39,15 @@ bool AskAndWrite(ProjectState& state, const FileFilter& filter, std::string_view
 
 bool LoadTextureCommand(ProjectState& state) {
   std::string_view text;
-  if (!OpenAndRead(state, kTextureOpenFilter, "Load texture", &text)) return false;
-  const TextureTextResult r = LoadTextureText(state, text);
+  std::filesystem::path path;
+  if (!OpenAndRead(state, kTextureOpenFilter, "Load texture", &text, &path)) return false;
+  const TextureTextResult r = LoadTextureText(state, text, "\"" + path.string() + "\"");
   if (!r.ok) return ReportIfFailed(state, FileResult::Failure(r.error), "Load texture");
-  for (const std::string& w : r.warnings)
-    state.services.dialogs->ShowMessage(w, "Load texture", MessageIcon::kWarning);
+  if (!r.warnings.empty()) {
+    state.services.dialogs->ShowMessage(
+        "The texture was loaded, with these remarks:\n" + ListedWithLimit(r.warnings, "remarks"),
+        "Load texture", MessageIcon::kWarning);
+  }
   state.services.frontend->Refresh(Window::kTextureEditor);
   state.services.frontend->Redraw();
   return true;
@@ -70,12 +76,20 @@ bool SaveSceneCommand(ProjectState& state) {
 bool LoadMaterialCommand(ProjectState& state) {
   std::string_view text;
   if (!OpenAndRead(state, kMaterialFilter, "Load material", &text)) return false;
-  const std::string_view line = UpToNul(text).substr(0, text.find('\n'));
+  const std::string_view line = UpToNul(text).substr(0, UpToNul(text).find_first_of("\r\n"));
   if (line.find(',') == std::string_view::npos) {
     return ReportIfFailed(state, FileResult::Failure("The file holds no material line."),
                           "Load material");
   }
-  ReadMaterialLine(line, state.materials.records[state.materials.current]);
+  Material& material = state.materials.records[state.materials.current];
+  ReadMaterialLine(line, material);
+  std::vector<std::string> remarks;
+  BringMaterialIntoHeaderRange(material, state.materials.current, &remarks);
+  if (!remarks.empty()) {
+    state.services.dialogs->ShowMessage(
+        "The material was loaded, with these remarks:\n" + ListedWithLimit(remarks, "remarks"),
+        "Load material", MessageIcon::kWarning);
+  }
   state.services.frontend->Refresh(Window::kMaterialEditor);
   state.services.frontend->Redraw();
   return true;

@@ -1,6 +1,7 @@
 #include "pack/header_export.h"
 
 #include "material/material_text.h"
+#include "pack/header_ranges.h"
 #include "pack/used_ranges.h"
 #include "platform/c_text.h"
 #include "render/camera_text.h"
@@ -34,7 +35,8 @@ std::string CommentText(std::string_view text) {
   return out;
 }
 
-void AppendTextures(const ProjectState& state, int count, std::string& out) {
+void AppendTextures(const ProjectState& state, int count, std::string& out,
+                    std::vector<std::string>* remarks) {
   const TextureStore& t = state.textures;
   out += "unsigned char tdt[]={";
   long commandNumbers = 0;
@@ -43,8 +45,11 @@ void AppendTextures(const ProjectState& state, int count, std::string& out) {
     const int stages = slot.stageCount < 1 ? 1
                                            : (slot.stageCount > kProgramRecords ? kProgramRecords
                                                                                 : slot.stageCount);
+    const auto texture = [s] { return "texture " + std::to_string(s); };
     AppendNumberComma(out, stages);
-    AppendNumberComma(out, slot.type);
+    AppendNumberComma(out, CheckedHeaderValue(
+                               HeaderElement::kUnsignedChar, slot.type,
+                               [&] { return texture() + ", type"; }, remarks));
     AppendNumberComma(out, slot.storedSize / 32);
     for (int i = 1; i < stages; ++i) {
       const TextureCommand& rec = slot.program[i];
@@ -52,10 +57,19 @@ void AppendTextures(const ProjectState& state, int count, std::string& out) {
       if (++commandNumbers % 5 == 0) out += '\n';
       const int row = rec.command >= 0 && rec.command < kCommandRowCount ? rec.command : kRowEmpty;
       const int params = t.table.rows[row].paramCount;
-      for (int k = 0; k < params; ++k) AppendNumberComma(out, rec.params[k]);
+      for (int k = 0; k < params; ++k) {
+        const auto where = [&] {
+          return texture() + ", step " + std::to_string(i) + " (" +
+                 std::string(t.table.rows[row].name) + "), parameter " + std::to_string(k + 1);
+        };
+        AppendNumberComma(
+            out, CheckedHeaderValue(HeaderElement::kUnsignedChar, rec.params[k], where, remarks));
+      }
       if (row == kRowDrwTxt) {
+        // Characters above 127 are written as the bytes they are: the array is unsigned char,
+        // and a negative constant there is refused by a C++ compiler and warned about in C.
         for (int k = 0; k < kDrwTxtValues; ++k) {
-          const auto c = static_cast<signed char>(rec.text[k]);
+          const auto c = static_cast<unsigned char>(rec.text[k]);
           AppendNumberComma(out, c);
           if (c == 0) break;
         }
@@ -65,11 +79,17 @@ void AppendTextures(const ProjectState& state, int count, std::string& out) {
   out += "0};\n\n";
 }
 
-void AppendMaterials(const ProjectState& state, std::string& out) {
+void AppendMaterials(const ProjectState& state, std::string& out,
+                     std::vector<std::string>* remarks) {
   out += "unsigned char materials[]={";
   for (int m = 0; m < kHeaderMaterials; ++m) {
     const Material& mat = state.materials.records[m];
-    AppendMaterialNumbers(mat, out);
+    const std::array<int32_t, kMaterialNumberCount> numbers = MaterialNumbers(mat);
+    for (int k = 0; k < kMaterialNumberCount; ++k) {
+      AppendNumberComma(out, CheckedHeaderValue(
+                                 HeaderElement::kUnsignedChar, numbers[k],
+                                 [&] { return MaterialField(mat, m, k); }, remarks));
+    }
     out += "//mname=";
     out += CommentText(FieldText(mat.name));
     out += ";\n";
@@ -77,10 +97,15 @@ void AppendMaterials(const ProjectState& state, std::string& out) {
   out += "0};\n\n";
 }
 
-void AppendCameras(const ProjectState& state, std::string& out) {
+void AppendCameras(const ProjectState& state, std::string& out, std::vector<std::string>* remarks) {
   out += "short int camera_data[]={";
   for (int i = 0; i < kSavedCameraSlots; ++i) {
-    AppendCameraNumbers(state.cameras.stored[i], out);
+    const std::array<int32_t, kCameraNumberCount> numbers = CameraNumbers(state.cameras.stored[i]);
+    for (int k = 0; k < kCameraNumberCount; ++k) {
+      AppendNumberComma(
+          out, CheckedHeaderValue(
+                   HeaderElement::kShort, numbers[k], [&] { return CameraField(i, k); }, remarks));
+    }
     out += '\n';
   }
   out += "0};\n\n";
@@ -98,13 +123,13 @@ void AppendGeometry(const SceneStore& sc, std::string& out) {
 
 }  // namespace
 
-std::string WriteHeader(ProjectState& state) {
+std::string WriteHeader(ProjectState& state, std::vector<std::string>* remarks) {
   // The slot records hold what the export reads; commit the working values of the current one.
   SelectTextureSlot(state, state.textures.currentTexture);
   const int textureCount = FindUsedRanges(state).maxTexture;
 
   std::string out;
-  AppendTextures(state, textureCount, out);
+  AppendTextures(state, textureCount, out, remarks);
   out += "int textures_count=" + std::to_string(textureCount + 1) + ";\n\n";
   out += "int tnp[]={";
   const CommandTable& table = state.textures.table;
@@ -113,8 +138,8 @@ std::string WriteHeader(ProjectState& state) {
   }
   out += "0};\n\n";
   AppendTrackArrays(state.tracks, out);
-  AppendMaterials(state, out);
-  AppendCameras(state, out);
+  AppendMaterials(state, out, remarks);
+  AppendCameras(state, out, remarks);
   // The geometry as the user made it; the generated clone copies are back afterwards.
   const CloneResetScope reset(state);
   out += "//fontname:[";
@@ -125,7 +150,15 @@ std::string WriteHeader(ProjectState& state) {
 }
 
 FileResult ExportHeaderTo(ProjectState& state, const std::filesystem::path& path) {
-  return WriteFileAtomically(path, WriteHeader(state));
+  std::vector<std::string> remarks;
+  const std::string header = WriteHeader(state, &remarks);
+  FileResult r = WriteFileAtomically(path, header);
+  if (r.ok && !remarks.empty()) {
+    state.services.dialogs->ShowMessage(
+        "The header was written, with these remarks:\n" + ListedWithLimit(remarks, "remarks"),
+        "Make *.h", MessageIcon::kWarning);
+  }
+  return r;
 }
 
 }  // namespace quob

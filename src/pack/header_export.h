@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/project_state.h"
 #include "platform/file_io.h"
@@ -12,9 +13,12 @@ namespace quob {
 // (texture programs), textures_count, tnp (parameter counts), the track arrays, materials,
 // camera_data, the font name, geo (scenes, objects, modifiers) and clones_data. Runs the clone
 // reset of the current scene; the current scene, material and texture slot stay as they were.
-std::string WriteHeader(ProjectState& state);
+// A value an array cannot carry is written as the player's compiler would convert it, with a
+// remark naming it in `remarks`.
+std::string WriteHeader(ProjectState& state, std::vector<std::string>* remarks = nullptr);
 
-// WriteHeader into a file, written to a temporary file and renamed over the target.
+// WriteHeader into a file, written to a temporary file and renamed over the target; the remarks
+// are shown in one message after a successful write.
 FileResult ExportHeaderTo(ProjectState& state, const std::filesystem::path& path);
 
 }  // namespace quob

@@ -39,12 +39,32 @@ void KeepCurrentObjectsValid(SceneStore& scenes) {
 
 void ShowWarnings(ProjectState& state, const std::vector<std::string>& warnings) {
   if (warnings.empty()) return;
-  std::string text = "The pack was loaded, with these remarks:";
-  for (const std::string& w : warnings) text += "\n" + w;
+  const std::string text =
+      "The pack was loaded, with these remarks:\n" + ListedWithLimit(warnings, "remarks");
   state.services.dialogs->ShowMessage(text, "Load pack", MessageIcon::kWarning);
 }
 
 }  // namespace
+
+void ApplyPackContents(ProjectState& state, const PackContents& c, bool withTextures) {
+  TextureStore& t = state.textures;
+  if (withTextures) {
+    for (TextureSlot& slot : t.slots) slot.stageCount = 1;
+    t.currentStage = 1;
+  }
+  for (int s = 0; s < c.sceneCount; ++s) state.scenes.scenes[s] = c.scenes->scenes[s];
+  state.scenes.sceneCount = c.scenes->sceneCount;
+  state.scenes.currentScene = c.scenes->currentScene;
+  state.scenes.currentModifier = c.scenes->currentModifier;
+  state.cloneCopies.ForgetAll();  // the loaded slots hold what the user made
+  KeepCurrentObjectsValid(state.scenes);
+  FinishGeometryLoad(state);
+  for (int m = 0; m < kPackMaterialCount; ++m) state.materials.records[m] = c.materials->records[m];
+  state.materials.current = 0;
+  state.cameras = *c.cameras;
+  if (withTextures) ApplyTextures(state, c);
+  if (c.tracks) state.tracks = *c.tracks;
+}
 
 void RegenerateLoadedTextures(ProjectState& state, const RegeneratedTexture& regenerated) {
   TextureStore& t = state.textures;
@@ -57,17 +77,26 @@ void RegenerateLoadedTextures(ProjectState& state, const RegeneratedTexture& reg
   const int total = int(slots.size());
   int done = 0;
   if (total > 0) fe.Progress("Regenerating textures", 0, total);
-  RegenerateSlots(state, slots, [&](int slot, const uint8_t* picture, int size) {
-    if (regenerated) regenerated(slot, picture, size);
-    fe.Progress("Regenerating textures", ++done, total);
-    fe.RedrawIfShown();
-  });
+  const std::vector<int> cut =
+      RegenerateSlots(state, slots, [&](int slot, const uint8_t* picture, int size) {
+        if (regenerated) regenerated(slot, picture, size);
+        fe.Progress("Regenerating textures", ++done, total);
+        fe.RedrawIfShown();
+      });
   const int last = slots.empty() ? 0 : slots.back();
   if (t.currentTexture != last || total == 0) SelectTextureSlot(state, last);
   fe.Refresh(Window::kTextureEditor);
   // The texture view shows the slot that stays current.
   UpdateTextureView(state);
   fe.RedrawIfShown();
+  if (!cut.empty()) {
+    std::string names;
+    for (int s : cut) names += (names.empty() ? "" : ", ") + std::to_string(s);
+    state.services.dialogs->ShowMessage(
+        "The regeneration was cancelled. These textures show only the steps made before: " + names +
+            ". Select one to regenerate it.",
+        "Regenerating textures", MessageIcon::kWarning);
+  }
 }
 
 FileResult LoadPackFrom(ProjectState& state, const std::filesystem::path& path, bool withTextures,
@@ -89,26 +118,13 @@ FileResult LoadPackFrom(ProjectState& state, const std::filesystem::path& path, 
   // A playing timeline would write its copies of the old project over the new one at "stop".
   StopPlaying(state);
   Frontend& fe = *state.services.frontend;
-  TextureStore& t = state.textures;
-  if (withTextures) {
-    for (TextureSlot& slot : t.slots) slot.stageCount = 1;
-    t.currentStage = 1;
-  }
   state.pack.packPath = path.string();
   state.pack.packHasName = true;
   fe.SetWindowTitle(Window::kMain, PackWindowTitle(state.pack.packPath));
 
   if (FileResult f = LoadFontBitmap(state, c.fontName); !f.ok) c.warnings.push_back(f.error);
 
-  state.scenes = *c.scenes;
-  state.cloneCopies.ForgetAll();  // the loaded slots hold what the user made
-  KeepCurrentObjectsValid(state.scenes);
-  FinishGeometryLoad(state);
-  for (int m = 0; m < kPackMaterialCount; ++m) state.materials.records[m] = c.materials->records[m];
-  state.materials.current = 0;
-  state.cameras = *c.cameras;
-  if (withTextures) ApplyTextures(state, c);
-  if (c.tracks) state.tracks = *c.tracks;
+  ApplyPackContents(state, c, withTextures);
   fe.Refresh(Window::kTracker);
 
   effects.LoadEffects(state, path.parent_path());
@@ -123,7 +139,10 @@ FileResult LoadPackFrom(ProjectState& state, const std::filesystem::path& path, 
   state.scenes.currentModifier = int32_t{scene.stacks[scene.currentObject].count} - 1;
   fe.Refresh(Window::kModifiers);
 
-  if (c.unknownCommandLines > 0) state.services.dialogs->ShowMessage("unknown command", "error");
+  if (!c.unknownCommands.empty()) {
+    state.services.dialogs->ShowMessage(
+        UnknownCommandMessage("\"" + path.string() + "\"", c.unknownCommands), "error");
+  }
   ShowWarnings(state, c.warnings);
   return {};
 }

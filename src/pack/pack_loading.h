@@ -22,9 +22,15 @@ using RegeneratedTexture = std::function<void(int slot, const uint8_t* picture, 
 FileResult LoadPackFrom(ProjectState& state, const std::filesystem::path& path, bool withTextures,
                         EffectLoader& effects, const RegeneratedTexture& regenerated = {});
 
+// Puts what ParsePack read into the project's stores (the texture programs only with
+// textures), without regenerating, loading effects or refreshing anything.
+struct PackContents;
+void ApplyPackContents(ProjectState& state, const PackContents& contents, bool withTextures);
+
 // The regeneration after a load: every slot 0..249 with a program (side by side on the state's
 // workers, RegenerateSlots), progress counted in slots, then the last one (slot 0 when none) is
-// current in the editor. The 3D view is redrawn after every slot only where a user sees it.
+// current in the editor. The 3D view is redrawn after every slot only where a user sees it. A
+// regeneration cancelled through the state's cancel flag names the textures it left short.
 void RegenerateLoadedTextures(ProjectState& state, const RegeneratedTexture& regenerated = {});
 
 }  // namespace quob

@@ -1,6 +1,7 @@
 #include "pack/pack_reader.h"
 
 #include "material/material_text.h"
+#include "pack/header_ranges.h"
 #include "pack/pack_format.h"
 #include "platform/c_text.h"
 #include "render/camera_text.h"
@@ -13,9 +14,25 @@ namespace {
 
 constexpr size_t npos = std::string_view::npos;
 
+// The section markers are written with a "_" behind them ("section:geometry_"), the font
+// marker without one.
 FileResult MissingMarker(std::string_view marker) {
-  return FileResult::Failure("This is not a complete pack: the marker \"" + std::string(marker) +
-                             "_\" is missing.");
+  const std::string written = std::string(marker) + (marker == kFontMarker ? "" : "_");
+  return FileResult::Failure("This is not a complete pack: the marker \"" + written +
+                             "\" is missing.");
+}
+
+// Where the text of a pack ends and its binary timeline block begins: the first "track_" at the
+// start of a line after the texture section (no texture line begins with it). The whole pack
+// when there is no such block.
+size_t TextPartEnd(std::string_view bytes) {
+  const size_t textures = bytes.find(kTextureDataMarker);
+  if (textures == npos) return bytes.size();
+  for (size_t at = FindFrom(bytes, textures, kTrackMarker); at != npos;
+       at = FindFrom(bytes, at + 1, kTrackMarker)) {
+    if (bytes[at - 1] == '\n' || bytes[at - 1] == '\r') return at;
+  }
+  return bytes.size();
 }
 
 // Start of a section's body: after the marker, the next "_" and the line feed behind it.
@@ -39,14 +56,15 @@ FileResult ReadFontName(std::string_view text, std::string& name, size_t* after)
     return FileResult::Failure(
         "The font name after \"fontname:\" is not enclosed in \"[\" and \"]\" on its line.");
   }
-  std::string_view raw = text.substr(open + 1, close - open - 1);
+  const std::string_view written = text.substr(open + 1, close - open - 1);
+  std::string_view raw = written;
   // Fonts are looked up in the program folder by their file name alone, whatever folder a pack
   // written elsewhere may name.
   const size_t slash = raw.find_last_of("/\\");
   if (slash != npos) raw = raw.substr(slash + 1);
   if (raw.size() > 99 || !ProgramFolder::IsPlainFileName(raw)) {
-    return FileResult::Failure("The font name \"" + std::string(raw.substr(0, 120)) +
-                               "\" of the pack is not a usable font file name.");
+    return FileResult::Failure("The font name " + QuotedForMessage(written, 120) +
+                               " of the pack is not a usable font file name.");
   }
   name = std::string(raw);
   *after = open + 1;
@@ -99,11 +117,12 @@ FileResult ReadTextures(const ProjectState& state, std::string_view text, size_t
       if (!r.ok) return FileResult::Failure("Texture " + std::to_string(s) + ": " + r.error);
       if (stageCount < 2) {
         parsed.steps.clear();
-        parsed.unknownLines = 0;
+        parsed.unknown.clear();
+        r.warnings.clear();
       }
-      c.unknownCommandLines += parsed.unknownLines;
+      for (const UnknownCommandLine& line : parsed.unknown) c.unknownCommands.push_back({s, line});
       for (const std::string& w : r.warnings)
-        c.warnings.push_back("Texture " + std::to_string(s) + ": " + w);
+        c.warnings.push_back("texture " + std::to_string(s) + ", " + w);
       c.textures.push_back(std::move(parsed));
     }
     pos = end;
@@ -114,9 +133,20 @@ FileResult ReadTextures(const ProjectState& state, std::string_view text, size_t
 
 }  // namespace
 
-FileResult ParsePack(const ProjectState& state, std::string_view text,
+FileResult ParsePack(const ProjectState& state, std::string_view bytes,
                      const PackReadOptions& options, PackContents& c) {
+  // The staged scene store is kept from an earlier read: it is large, and only the scenes a pack
+  // holds are staged and applied.
+  std::unique_ptr<SceneStore> stagedScenes = std::move(c.scenes);
   c = PackContents{};
+  const size_t textEnd = TextPartEnd(bytes);
+  std::string lfPack;
+  std::string_view text = bytes;
+  if (bytes.substr(0, textEnd).find('\r') != npos) {
+    lfPack = WithLfLineEnds(bytes.substr(0, textEnd));
+    lfPack += bytes.substr(textEnd);
+    text = lfPack;
+  }
   size_t pos = 0;
   if (FileResult r = ReadFontName(text, c.fontName, &pos); !r.ok) return r;
 
@@ -130,18 +160,28 @@ FileResult ParsePack(const ProjectState& state, std::string_view text,
   const size_t textures = SectionBody(text, render, kTextureDataMarker, &texturesAt);
   if (textures == npos) return MissingMarker(kTextureDataMarker);
 
-  c.scenes = std::make_unique<SceneStore>(state.scenes);
-  if (FileResult r = ReadGeometryText(*c.scenes, text.substr(geometry, materialsAt - geometry));
-      !r.ok) {
-    return r;
-  }
+  const std::string_view geometryText = text.substr(geometry, materialsAt - geometry);
+  c.scenes = stagedScenes ? std::move(stagedScenes) : std::make_unique<SceneStore>();
+  c.sceneCount = GeometryTextSceneCount(geometryText);
+  for (int s = 0; s < c.sceneCount; ++s) c.scenes->scenes[s] = state.scenes.scenes[s];
+  c.scenes->sceneCount = state.scenes.sceneCount;
+  c.scenes->currentScene = state.scenes.currentScene;
+  c.scenes->currentModifier = state.scenes.currentModifier;
+  if (FileResult r = ReadGeometryText(*c.scenes, geometryText); !r.ok) return r;
   c.materials = std::make_unique<MaterialStore>(state.materials);
   if (FileResult r = ReadMaterials(text.substr(materials, renderAt - materials), *c.materials);
       !r.ok) {
     return r;
   }
+  for (int m = 0; m < kPackMaterialCount; ++m) {
+    BringMaterialIntoHeaderRange(c.materials->records[m], m, &c.warnings);
+  }
   c.cameras = std::make_unique<CameraStore>(state.cameras);
   ReadCameraText(text.substr(render, texturesAt - render), *c.cameras);
+  for (int i = 0; i < kSavedCameraSlots; ++i) {
+    BringCameraIntoHeaderRange(c.cameras->stored[i], i, &c.warnings);
+  }
+  c.cameras->current = c.cameras->stored[0];
 
   size_t afterTextures = textures;
   if (FileResult r = ReadTextures(state, text, textures, options.withTextures, c, &afterTextures);

@@ -1,5 +1,6 @@
 #include "platform/c_text.h"
 
+#include <charconv>
 #include <cstring>
 #include <limits>
 
@@ -52,8 +53,54 @@ int32_t ParseCInt(std::string_view text, size_t pos, size_t* next) {
   return static_cast<int32_t>(static_cast<uint32_t>(static_cast<unsigned long long>(value)));
 }
 
+std::string WithLfLineEnds(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r') {
+      out += text[i];
+    } else if (i + 1 >= text.size() || text[i + 1] != '\n') {
+      out += '\n';  // a lone CR ends its line too
+    }
+  }
+  return out;
+}
+
+std::string QuotedForMessage(std::string_view text, size_t limit) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out = "\"";
+  for (size_t i = 0; i < text.size() && i < limit; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7F) {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  if (text.size() > limit) out += "...";
+  out += '"';
+  return out;
+}
+
+std::string ListedWithLimit(const std::vector<std::string>& lines, std::string_view what,
+                            size_t limit) {
+  std::string out;
+  for (size_t i = 0; i < lines.size() && i < limit; ++i) {
+    if (!out.empty()) out += '\n';
+    out += lines[i];
+  }
+  if (lines.size() > limit) {
+    out += "\nand " + std::to_string(lines.size() - limit) + " more " + std::string(what) + ".";
+  }
+  return out;
+}
+
 void AppendNumberComma(std::string& out, long long value) {
-  out += std::to_string(value);
+  char digits[24];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+  out.append(digits, end);
   out += ',';
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quob {
 
@@ -37,6 +38,19 @@ template <size_t N>
 std::string_view FieldText(const std::array<char, N>& field) {
   return UpToNul(std::string_view(field.data(), field.size()));
 }
+
+// The text with every CR LF line end, and every lone CR, made a single LF. Files pass through
+// editors and tools that write CR LF, and the readers find their lines by LF alone.
+std::string WithLfLineEnds(std::string_view text);
+
+// A piece of a file quoted for a message: in double quotes, control characters (a NUL, a line
+// end) written as \xNN so that nothing cuts or breaks the message, at most `limit` characters
+// of it followed by "..." when longer.
+std::string QuotedForMessage(std::string_view text, size_t limit = 60);
+
+// The first `limit` lines one per line, then a line counting the rest ("and 12 more <what>.").
+std::string ListedWithLimit(const std::vector<std::string>& lines, std::string_view what,
+                            size_t limit = 10);
 
 // Appends the decimal text of a value followed by ",", the unit of every text form.
 void AppendNumberComma(std::string& out, long long value);

@@ -12,12 +12,15 @@ constexpr std::string_view kMarker = "camera_";
 
 }  // namespace
 
+std::array<int32_t, kCameraNumberCount> CameraNumbers(const CameraSlot& c) {
+  return {TruncateToInt32(c.zoom * 64.0), TruncateToInt32(c.centerX),
+          TruncateToInt32(c.centerY),     TruncateToInt32(c.centerZ),
+          TruncateToInt32(c.dirX),        TruncateToInt32(c.dirY),
+          TruncateToInt32(c.dirZ),        TruncateToInt32(c.roll * 100.0)};
+}
+
 void AppendCameraNumbers(const CameraSlot& c, std::string& out) {
-  AppendNumberComma(out, TruncateToInt32(c.zoom * 64.0));
-  for (double v : {c.centerX, c.centerY, c.centerZ, c.dirX, c.dirY, c.dirZ}) {
-    AppendNumberComma(out, TruncateToInt32(v));
-  }
-  AppendNumberComma(out, TruncateToInt32(c.roll * 100.0));
+  for (int32_t v : CameraNumbers(c)) AppendNumberComma(out, v);
 }
 
 std::string WriteCameraText(const CameraStore& cameras) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,7 +16,10 @@ constexpr int kSavedCameraSlots = 254;
 
 std::string WriteCameraText(const CameraStore& cameras);
 
-// One slot's eight numbers, each followed by "," (the C header writes the same).
+// One slot's eight numbers in their order (the C header writes the same).
+constexpr int kCameraNumberCount = 8;
+std::array<int32_t, kCameraNumberCount> CameraNumbers(const CameraSlot& camera);
+// Those numbers, each followed by ",".
 void AppendCameraNumbers(const CameraSlot& camera, std::string& out);
 
 // Reads the text after the first "camera_" into stored slots 0..253; a text without it leaves

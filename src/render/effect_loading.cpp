@@ -1,9 +1,10 @@
 #include "render/effect_loading.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <vector>
+
+#include "platform/file_io.h"
 
 #include "render/instruction_objects.h"
 
@@ -13,14 +14,21 @@ namespace {
 
 // Effect files are text of a few kilobytes; anything beyond the largest file the program reads
 // is refused like a file that does not compile.
-constexpr std::streamsize kMaxEffectFileBytes = 1000000;
+constexpr size_t kMaxEffectFileBytes = 1000000;
 
-// The file's text; false when it cannot be opened (the end of the numbering).
+// The file's text; false when it cannot be opened (the end of the numbering). A FIFO or a
+// device of that name is refused by the reader instead of blocking, and ends the numbering too.
 bool OpenEffectFile(const std::filesystem::path& path, std::string* text, bool* tooLarge) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  text->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  *tooLarge = std::streamsize(text->size()) > kMaxEffectFileBytes;
+  std::error_code ec;
+  const std::uintmax_t fileSize = std::filesystem::file_size(path, ec);
+  if (ec) return false;  // missing, or not a regular file
+  *tooLarge = fileSize > kMaxEffectFileBytes;
+  text->clear();
+  if (*tooLarge) return true;
+  std::vector<uint8_t> bytes(static_cast<size_t>(fileSize) + 1);
+  size_t size = 0;
+  if (!ReadWholeFile(path, bytes.data(), static_cast<size_t>(fileSize), &size).ok) return false;
+  text->assign(reinterpret_cast<const char*>(bytes.data()), size);
   return true;
 }
 

@@ -236,9 +236,22 @@ std::string WriteSceneLayer(const SceneStore& store) {
   return out;
 }
 
+int GeometryTextSceneCount(std::string_view text) {
+  CommaValues in(UpToNul(text), 0);
+  int32_t v = 0;
+  if (!in.Next(&v)) return 0;
+  const int count = static_cast<uint8_t>(v);
+  return count <= kSceneCapacity ? count : 0;
+}
+
 FileResult ReadGeometryText(SceneStore& store, std::string_view text) {
   constexpr std::string_view kWhat = "geometry text";
   text = UpToNul(text);
+  std::string lfText;
+  if (text.find('\r') != std::string_view::npos) {
+    lfText = WithLfLineEnds(text);
+    text = lfText;
+  }
   CommaValues in(text, 0);
   int32_t v = 0;
   if (!in.Next(&v)) return FileResult::Failure("The geometry text holds no scene count.");
@@ -273,6 +286,11 @@ FileResult ReadGeometryText(SceneStore& store, std::string_view text) {
 FileResult ReadSceneLayer(SceneStore& store, std::string_view text) {
   constexpr std::string_view kWhat = "scene layer";
   text = UpToNul(text);
+  std::string lfText;
+  if (text.find('\r') != std::string_view::npos) {
+    lfText = WithLfLineEnds(text);
+    text = lfText;
+  }
   const int s = store.currentScene % kSceneCapacity;
   Scene& scene = store.scenes[s];
   CommaValues in(text, 0);

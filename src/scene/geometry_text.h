@@ -38,6 +38,9 @@ std::string WriteSceneLayer(const SceneStore& scenes);
 // written and must be dropped. What the texts do not hold (effect numbers, current objects,
 // slots beyond the counts, and the clone records when "clones" is absent) stays as it was.
 FileResult ReadGeometryText(SceneStore& scenes, std::string_view text);
+// The number of scenes ReadGeometryText will read from a text (the scenes it writes are 0 up to
+// it); 0 when the text holds no usable count.
+int GeometryTextSceneCount(std::string_view text);
 // Into the current scene; the scene count and the other scenes are not touched, nor the second
 // clone coefficient.
 FileResult ReadSceneLayer(SceneStore& scenes, std::string_view text);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/hot_loop.h"
 #include "sound/band_ring.h"
 #include "sound/sound_math.h"
 #include "sound/sound_operations.h"
@@ -19,8 +20,8 @@ constexpr int kEqWidest = 400;
 // 2^53 are exact as doubles); then out[i] = trunc(clamp(weight b / 65536 + out[i])) with
 // b = Feed(x[i]) in 16 bits. `sums[kEqWidest + k]` is the sum of the first k inputs, with zeros
 // in front.
-__attribute__((target_clones("avx2", "default"), optimize("O3"))) void AddEqBand(
-    const double* sums, int length, int n1, int n2, double weight, int16_t* out) {
+QUOB_HOT_LOOP void AddEqBand(const double* sums, int length, int n1, int n2, double weight,
+                             int16_t* out) {
   const double d1 = double(n1) + 1;
   const double d2 = double(n2) + 1;
   const double* upTo = sums + kEqWidest + 1;

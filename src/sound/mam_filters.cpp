@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/hot_loop.h"
 #include "sound/mam_modules.h"
 #include "sound/sine_blocks.h"
 #include "sound/sound_math.h"
@@ -20,8 +21,7 @@ constexpr int kHpReach = 128;  // taps on either side of j = 0
 // Y[i] = sum over j = -128 .. 128 of h[j + 128] X[i + j], added in that order; `padded` holds X
 // with 128 zeros on either side (a zero term leaves every sum as it was). 32 outputs are
 // summed side by side: enough independent sums to keep the adders busy.
-__attribute__((target_clones("avx2", "default"), optimize("O3"))) void HpConvolve(
-    const double* padded, const double* h, int16_t* y, int length) {
+QUOB_HOT_LOOP void HpConvolve(const double* padded, const double* h, int16_t* y, int length) {
   constexpr int kSide = 32;
   int i = 0;
   for (; i + kSide <= length; i += kSide) {
@@ -49,8 +49,8 @@ constexpr int kLsBlock = 256;
 // step s, pass p works on block s - p. The eight recursions of a step advance side by side
 // (values of sample j of all passes lie next to each other), and the corrections of a step run
 // over all its values at once. Every value is computed as in pass-by-pass order.
-__attribute__((target_clones("avx2", "default"), optimize("O3"))) void LsFilterPasses(
-    const int16_t* x, int16_t* y, int length, double a, double* work) {
+QUOB_HOT_LOOP void LsFilterPasses(const int16_t* x, int16_t* y, int length, double a,
+                                  double* work) {
   constexpr int kStride = kLsPasses;
   double* in = work;                       // [j][p]: P of pass p at sample j of its block
   double* raw = in + kLsBlock * kStride;   // [j][p]: Q before the correction
@@ -173,9 +173,9 @@ void MamLpFilter(const int16_t* x, int16_t* y, int length, int cutoff, int reson
 }
 
 // The sweep and exponent loops run several samples at once.
-__attribute__((target_clones("avx2", "default"), optimize("O3"))) void MamLpFilter2(
-    const int16_t* x, int16_t* y, int length, int cutoff, int resonance, int cutoffSpeed,
-    int cutoffAmp, int resonanceSpeed, int resonanceAmp, int phase, double* fs, double* rs) {
+QUOB_HOT_LOOP void MamLpFilter2(const int16_t* x, int16_t* y, int length, int cutoff, int resonance,
+                                int cutoffSpeed, int cutoffAmp, int resonanceSpeed,
+                                int resonanceAmp, int phase, double* fs, double* rs) {
   if (length <= 0) return;
   constexpr double kQuarterTurn = 0.09817477042468103;  // pi / 32
   const double phi = phase / 255.0;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/hot_loop.h"
+
 namespace quob {
 
 namespace {
@@ -117,22 +119,17 @@ double HalfPowerSlow(double y) {
 
 // The array loops: one branch-free pass over everything, then the rare arguments outside the
 // fast range again one by one.
-__attribute__((target_clones("avx2", "default"), optimize("O3"))) void SinPass(
-    const double* x, double* out, size_t n, int64_t quarterTurns) {
+QUOB_HOT_LOOP void SinPass(const double* x, double* out, size_t n, int64_t quarterTurns) {
 #pragma GCC unroll 4
   for (size_t i = 0; i < n; ++i) out[i] = SinCore(x[i], quarterTurns);
 }
 
-__attribute__((target_clones("avx2", "default"), optimize("O3"))) void ExpTwoPass(const double* y,
-                                                                                  double* out,
-                                                                                  size_t n) {
+QUOB_HOT_LOOP void ExpTwoPass(const double* y, double* out, size_t n) {
   for (size_t i = 0; i < n; ++i) out[i] = ExpTwoCore(-y[i]);
 }
 
 // True when some |x[i]| is not below `range` (or is NaN).
-__attribute__((target_clones("avx2", "default"), optimize("O3"))) bool AnyOutside(const double* x,
-                                                                                  size_t n,
-                                                                                  double range) {
+QUOB_HOT_LOOP bool AnyOutside(const double* x, size_t n, double range) {
   int64_t outside = 0;
   for (size_t i = 0; i < n; ++i) outside |= int64_t(!(std::fabs(x[i]) < range));
   return outside != 0;
@@ -191,8 +188,7 @@ double HalfPower(double y) {
   return std::fabs(y) < kExpFastRange ? ExpTwoCore(-y) : HalfPowerSlow(y);
 }
 
-__attribute__((target_clones("avx2", "default"), optimize("O3"))) void StoreTruncated(
-    const double* v, int16_t* out, size_t n) {
+QUOB_HOT_LOOP void StoreTruncated(const double* v, int16_t* out, size_t n) {
   for (size_t i = 0; i < n; ++i) out[i] = TruncSample(v[i]);
 }
 

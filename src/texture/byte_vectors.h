@@ -28,9 +28,6 @@ inline void Store(uint8_t* p, V v) {
   std::memcpy(p, &v, sizeof v);
 }
 
-inline constexpr U8x16 kLowHalf = {0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23};
-inline constexpr U8x16 kHighHalf = {8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31};
-inline constexpr U8x16 kEvenBytes = {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30};
 // The alpha byte of each of the four pixels.
 inline constexpr U8x16 kAlphaBytes = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
 
@@ -40,12 +37,16 @@ struct Wide {
 };
 inline Wide Widen(U8x16 v) {
   const U8x16 zero = {};
-  return {I16x8(__builtin_shuffle(v, zero, kLowHalf)),
-          I16x8(__builtin_shuffle(v, zero, kHighHalf))};
+  // __builtin_shufflevector (constant lane indices) is understood by both GCC and Clang.
+  return {I16x8(__builtin_shufflevector(v, zero, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7,
+                                        23)),
+          I16x8(__builtin_shufflevector(v, zero, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14,
+                                        30, 15, 31))};
 }
 // The inverse of Widen for lanes already within 0..255.
 inline U8x16 Narrow(I16x8 lo, I16x8 hi) {
-  return __builtin_shuffle(U8x16(lo), U8x16(hi), kEvenBytes);
+  return __builtin_shufflevector(U8x16(lo), U8x16(hi), 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22,
+                                 24, 26, 28, 30);
 }
 
 template <typename V>

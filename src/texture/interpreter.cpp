@@ -65,10 +65,12 @@ bool OverwritesOut(int row) {
   return row >= 0 && row < kCommandRowCount && Routines().overwritesOut[size_t(row)];
 }
 
-void Replay(ProjectState& state, ReplayMode mode, bool clearFirst) {
+bool Replay(ProjectState& state, ReplayMode mode, bool clearFirst) {
   TextureStore& t = state.textures;
+  Frontend& fe = *state.services.frontend;
   TextureEditorView& editor = *state.services.textureEditor;
   const int m = t.currentStage;
+  const int steps = std::max(std::min(m - 1, kProgramRecords - 1), 0);
   MapStages(state, m + 1);
   t.currentStage = 1;
   if (clearFirst) {
@@ -76,11 +78,17 @@ void Replay(ProjectState& state, ReplayMode mode, bool clearFirst) {
     ClearStage(state, 0);
   }
   if (mode == ReplayMode::kEditorRefresh) editor.HistoryCleared();
+  // A "calc texture" object regenerates while a frame is drawn, where the progress dialog must
+  // not run the event loop.
+  const bool reports = mode != ReplayMode::kCalcTexture;
   // Each finished stage i is copied into stage i + 1, the next step's out. The copy waits
   // until that step is known: a command that writes all of out itself makes it unnecessary
   // (the bytes are the same either way), and after the last step it goes to stage M.
   int copyPending = 0;  // stage that still has to be copied into the next one, 0 for none
-  for (int i = 1; i <= m - 1 && i < kProgramRecords; ++i) {
+  int done = 0;
+  for (int i = 1; i <= steps; ++i) {
+    // The one place where a regeneration stops early: between two steps, once asked to.
+    if (state.cancel.Raised()) break;
     const int row = t.slots[t.currentTexture].program[i].command;
     LoadStepIntoSliders(state, i);
     if (mode == ReplayMode::kEditorRefresh) editor.StepLoaded(i, row);
@@ -93,21 +101,26 @@ void Replay(ProjectState& state, ReplayMode mode, bool clearFirst) {
       UpdateTextureView(state);
     }
     t.currentStage = i + 1;
+    done = i;
+    if (reports && done < steps) fe.StepProgress(t.currentTexture, done, steps);
   }
+  if (reports) fe.StepProgress(t.currentTexture, steps, steps);
   if (copyPending != 0) CopyStage(state, copyPending, copyPending + 1);
   t.currentStage = m;
-  t.viewStage = std::max(m - 1, 0);
+  // A stopped regeneration shows the last stage it made; the later ones were not computed.
+  t.viewStage = done == steps ? std::max(m - 1, 0) : done;
   if (mode == ReplayMode::kCalcTexture) UpdateTextureView(state);
+  return done == steps;
 }
 
 }  // namespace
 
-void RegenerateTexture(ProjectState& state, ReplayMode mode) {
-  Replay(state, mode, true);
+bool RegenerateTexture(ProjectState& state, ReplayMode mode) {
+  return Replay(state, mode, true);
 }
 
-void ReplayProgram(ProjectState& state, ReplayMode mode) {
-  Replay(state, mode, false);
+bool ReplayProgram(ProjectState& state, ReplayMode mode) {
+  return Replay(state, mode, false);
 }
 
 }  // namespace quob

@@ -17,11 +17,14 @@ void ExecuteCommand(ProjectState& state, int row);
 enum class ReplayMode { kPlain, kEditorRefresh, kCalcTexture };
 
 // Replays the current texture's program from step 1 after clearing stages 1 and 0, leaving
-// CurrentStage as it was. ViewStage ends at CurrentStage - 1.
-void RegenerateTexture(ProjectState& state, ReplayMode mode);
+// CurrentStage as it was. ViewStage ends at CurrentStage - 1. The frontend hears of every step
+// (StepProgress), except in the renderer's "calc texture" run, which happens within a frame. Before
+// each step the state's cancel flag is read: once raised, the replay stops there, ViewStage is the
+// last stage made and false is returned.
+bool RegenerateTexture(ProjectState& state, ReplayMode mode);
 
 // The same without clearing stages 0 and 1 first, as Insert does.
-void ReplayProgram(ProjectState& state, ReplayMode mode);
+bool ReplayProgram(ProjectState& state, ReplayMode mode);
 
 // Loads step `step`'s stored values into the parameter controls.
 void LoadStepIntoSliders(ProjectState& state, int step);

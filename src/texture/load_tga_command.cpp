@@ -2,11 +2,11 @@
 
 #include "texture/load_tga_command.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <string_view>
 
 #include "platform/c_text.h"
+#include "platform/file_io.h"
 #include "texture/filter_support.h"
 #include "texture/stages.h"
 
@@ -14,7 +14,7 @@ namespace quob {
 
 namespace {
 
-constexpr long kTgaHeaderBytes = 18;
+constexpr size_t kTgaHeaderBytes = 18;
 
 }  // namespace
 
@@ -27,14 +27,11 @@ void LoadTgaCommand(ProjectState& state, const CommandArgs& a) {
   // folder: ReadPath gives no path for names with separators, "." or "..".
   const std::filesystem::path path = state.programFolder.ReadPath(name);
   if (path.empty()) return;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return;
   // The header is not checked: the bytes after it are taken as the picture, bottom row first.
-  if (std::fseek(f, kTgaHeaderBytes, SEEK_SET) == 0) {
-    const size_t got = std::fread(a.out, 1, PictureBytes(a.size), f);
-    (void)got;  // a shorter file leaves the rest of out as it was
-  }
-  std::fclose(f);
+  // A shorter file leaves the rest of out as it was; a missing one (or one that is not a
+  // regular file) leaves all of it.
+  size_t got = 0;
+  ReadFileAt(path, kTgaHeaderBytes, a.out, PictureBytes(a.size), &got);
 }
 
 }  // namespace quob

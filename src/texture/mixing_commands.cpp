@@ -48,14 +48,14 @@ template <int type>
     const U16x8 x = ta >> 6, zero = {};
     // Lanes 0..3 and 4..7 zero-extended to 32 bits.
     auto low = [&](U16x8 v) {
-      return U32x4(__builtin_shuffle(v, zero, U16x8{0, 8, 1, 9, 2, 10, 3, 11}));
+      return U32x4(__builtin_shufflevector(v, zero, 0, 8, 1, 9, 2, 10, 3, 11));
     };
     auto high = [&](U16x8 v) {
-      return U32x4(__builtin_shuffle(v, zero, U16x8{4, 12, 5, 13, 6, 14, 7, 15}));
+      return U32x4(__builtin_shufflevector(v, zero, 4, 12, 5, 13, 6, 14, 7, 15));
     };
     const U32x4 lo = vec::Min((low(x) * low(tb)) >> 8, U32x4{} + 255);
     const U32x4 hi = vec::Min((high(x) * high(tb)) >> 8, U32x4{} + 255);
-    return __builtin_shuffle(U16x8(lo), U16x8(hi), U16x8{0, 2, 4, 6, 8, 10, 12, 14});
+    return __builtin_shufflevector(U16x8(lo), U16x8(hi), 0, 2, 4, 6, 8, 10, 12, 14);
   } else if constexpr (type == 4) {
     return vec::Min(vec::Select(U16x8(ta > tb), ta >> 7, tb >> 7), top);
   } else {

@@ -60,12 +60,13 @@ void SelectTextureSlot(ProjectState& state, int slot) {
   t.currentStage = s.stageCount;
 }
 
-void MakeTextureCurrent(ProjectState& state, int slot, ReplayMode mode) {
-  if (slot < 0 || slot >= kTextureSlotCount) return;
+bool MakeTextureCurrent(ProjectState& state, int slot, ReplayMode mode) {
+  if (slot < 0 || slot >= kTextureSlotCount) return true;
   SelectTextureSlot(state, slot);
-  RegenerateTexture(state, mode);
-  state.textures.viewStage = state.textures.currentStage;
+  const bool complete = RegenerateTexture(state, mode);
+  if (complete) state.textures.viewStage = state.textures.currentStage;
   if (mode == ReplayMode::kEditorRefresh) UpdateTextureView(state);
+  return complete;
 }
 
 void PreviewCommand(ProjectState& state, int row) {

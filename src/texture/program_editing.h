@@ -27,7 +27,8 @@ void CommitWorkingValues(ProjectState& state);
 void MakeSlotRecordUsable(TextureSlot& slot);
 
 // SelectTextureSlot, then regenerates slot n so that its stages are valid (MakeTextureCurrent).
-void MakeTextureCurrent(ProjectState& state, int slot,
+// False when the regeneration was stopped early (RegenerateTexture).
+bool MakeTextureCurrent(ProjectState& state, int slot,
                         ReplayMode mode = ReplayMode::kEditorRefresh);
 
 // Previews `row` at CurrentStage with the current parameter controls (the editor's pick and

@@ -35,14 +35,16 @@ bool ReadsLeftoverStage(const TextureSlot& slot) {
   return false;
 }
 
-void RegenerateOneByOne(ProjectState& state, const std::vector<int>& slots,
-                        const SlotRegenerated& regenerated) {
+std::vector<int> RegenerateOneByOne(ProjectState& state, const std::vector<int>& slots,
+                                    const SlotRegenerated& regenerated) {
+  std::vector<int> cut;
   for (int s : slots) {
-    MakeTextureCurrent(state, s, ReplayMode::kPlain);
+    if (!MakeTextureCurrent(state, s, ReplayMode::kPlain)) cut.push_back(s);
     UploadTexture(state);
     const TextureStore& t = state.textures;
     regenerated(s, StagePointer(state, t.viewStage), t.textureSize);
   }
+  return cut;
 }
 
 // How many of the parameter controls a replay of the slot loads: the replay writes the first
@@ -68,6 +70,7 @@ struct Picture {
   size_t capacity = 0;
   int size = 0;
   std::array<int32_t, 7> controls{};  // the parameter controls after the slot's replay
+  bool complete = true;               // the replay ran every step (it was not cancelled)
 
   void Take(const uint8_t* from, int s) {
     const size_t n = PictureBytes(s);
@@ -95,6 +98,7 @@ struct Run {
   ProgramFolder folder;
   double animationTime = 0;
   WorkerPool* workers = nullptr;
+  const CancelFlag* cancel = nullptr;  // the project's: the workers' replays follow it
 
   std::mutex mutex;
   std::condition_variable changed;  // a picture is ready, an upload was made
@@ -130,12 +134,13 @@ std::unique_ptr<ProjectState> MakeWorkerState(const Run& run) {
   own->textures = run.textures;
   own->font = run.font;
   own->render.animationTime = run.animationTime;
+  own->cancel.Follow(run.cancel);
   return own;
 }
 
 // Regenerates `slot` in `own` and keeps the picture the texture view would show.
 void RegenerateInto(ProjectState& own, int slot, Picture& picture) {
-  MakeTextureCurrent(own, slot, ReplayMode::kPlain);
+  picture.complete = MakeTextureCurrent(own, slot, ReplayMode::kPlain);
   picture.Take(StagePointer(own, own.textures.viewStage), own.textures.textureSize);
   picture.controls = own.textures.sliders;
 }
@@ -162,8 +167,8 @@ void Work(const std::shared_ptr<Run>& run) {
   own.reset();
 }
 
-void RegenerateSideBySide(ProjectState& state, const std::vector<int>& slots,
-                          const SlotRegenerated& regenerated) {
+std::vector<int> RegenerateSideBySide(ProjectState& state, const std::vector<int>& slots,
+                                      const SlotRegenerated& regenerated) {
   TextureStore& t = state.textures;
   auto run = std::make_shared<Run>();
   run->slots = slots;
@@ -182,6 +187,7 @@ void RegenerateSideBySide(ProjectState& state, const std::vector<int>& slots,
   run->folder = state.programFolder;
   run->animationTime = state.render.animationTime;
   run->workers = &workers;
+  run->cancel = &state.cancel;
   run->ready.resize(size_t(n));
 
   // A worker's own state costs a few milliseconds to make (tens of megabytes of tables), so a
@@ -208,8 +214,10 @@ void RegenerateSideBySide(ProjectState& state, const std::vector<int>& slots,
   // back). `controls` are the parameter controls as the slots uploaded so far would have left
   // them running here one after the other; the in-place slots run on top of them.
   std::array<int32_t, 7> controls = t.sliders;
-  auto finish = [&](int slot, const uint8_t* picture, int size,
-                    const std::array<int32_t, 7>& after) {
+  std::vector<int> cut;
+  auto finish = [&](int slot, const uint8_t* picture, int size, const std::array<int32_t, 7>& after,
+                    bool complete) {
+    if (!complete) cut.push_back(slot);
     UploadPicture(state, slot, picture, size);
     LoadControls(controls, after, ControlsLoaded(t, t.slots[size_t(slot)]));
     regenerated(slot, picture, size);
@@ -222,22 +230,22 @@ void RegenerateSideBySide(ProjectState& state, const std::vector<int>& slots,
     if (waiting.size > 0) {
       Picture picture = std::move(waiting);
       lock.unlock();
-      finish(slot, picture.bytes.get(), picture.size, picture.controls);
+      finish(slot, picture.bytes.get(), picture.size, picture.controls, picture.complete);
       lock.lock();
       run->spare.push_back(std::move(picture));
       run->heldBytes -= run->bytes[size_t(p)];
     } else if (run->kind[size_t(p)] == Run::Kind::kInPlace) {
       lock.unlock();
       t.sliders = controls;
-      MakeTextureCurrent(state, slot, ReplayMode::kPlain);
-      finish(slot, StagePointer(state, t.viewStage), t.textureSize, t.sliders);
+      const bool complete = MakeTextureCurrent(state, slot, ReplayMode::kPlain);
+      finish(slot, StagePointer(state, t.viewStage), t.textureSize, t.sliders, complete);
       lock.lock();
     } else if (const int q = run->TakeShared(); q >= 0) {
       lock.unlock();
       const int other = slots[size_t(q)];
-      MakeTextureCurrent(state, other, ReplayMode::kPlain);
+      const bool complete = MakeTextureCurrent(state, other, ReplayMode::kPlain);
       if (q == p) {
-        finish(other, StagePointer(state, t.viewStage), t.textureSize, t.sliders);
+        finish(other, StagePointer(state, t.viewStage), t.textureSize, t.sliders, complete);
         lock.lock();
         run->heldBytes -= run->bytes[size_t(p)];
       } else {
@@ -247,6 +255,7 @@ void RegenerateSideBySide(ProjectState& state, const std::vector<int>& slots,
         lock.unlock();
         picture.Take(StagePointer(state, t.viewStage), t.textureSize);
         picture.controls = t.sliders;
+        picture.complete = complete;
         lock.lock();
         run->ready[size_t(q)] = std::move(picture);
         continue;  // nothing was uploaded
@@ -258,13 +267,14 @@ void RegenerateSideBySide(ProjectState& state, const std::vector<int>& slots,
     ++run->uploaded;
     run->changed.notify_all();
   }
+  return cut;
 }
 
 }  // namespace
 
-void RegenerateSlots(ProjectState& state, const std::vector<int>& slots,
-                     const SlotRegenerated& regenerated) {
-  if (slots.empty()) return;
+std::vector<int> RegenerateSlots(ProjectState& state, const std::vector<int>& slots,
+                                 const SlotRegenerated& regenerated) {
+  if (slots.empty()) return {};
   // What the first MakeTextureCurrent does to the records, and each one to its slot's: the
   // working values of the current slot go back into its record, unusable records are repaired.
   // The programs can then be read from the records.
@@ -275,11 +285,8 @@ void RegenerateSlots(ProjectState& state, const std::vector<int>& slots,
                           std::none_of(slots.begin(), slots.end(), [&](int s) {
                             return ReadsLeftoverStage(state.textures.slots[size_t(s)]);
                           });
-  if (sideBySide) {
-    RegenerateSideBySide(state, slots, regenerated);
-  } else {
-    RegenerateOneByOne(state, slots, regenerated);
-  }
+  return sideBySide ? RegenerateSideBySide(state, slots, regenerated)
+                    : RegenerateOneByOne(state, slots, regenerated);
 }
 
 }  // namespace quob

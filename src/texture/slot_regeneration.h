@@ -29,7 +29,10 @@ using SlotRegenerated = std::function<void(int slot, const uint8_t* picture, int
 //   StageMemory.
 // A program whose AddSprite reads a stage beyond its own step reads what earlier work left in
 // StageMemory; a run holding one goes one slot at a time, as does a state without workers.
-void RegenerateSlots(ProjectState& state, const std::vector<int>& slots,
-                     const SlotRegenerated& regenerated);
+// Once the state's cancel flag is raised every replay stops between two steps, here and on the
+// workers; the slots cut short are returned (in slot order), and each is still uploaded as far
+// as it got.
+std::vector<int> RegenerateSlots(ProjectState& state, const std::vector<int>& slots,
+                                 const SlotRegenerated& regenerated);
 
 }  // namespace quob

@@ -159,6 +159,8 @@ void AppendTrackArrays(const TrackStore& t, std::string& out) {
       }
     }
   }
+  // C has no empty arrays: without entries the array holds one 0 that the count leaves unread.
+  if (t.newCount == 0) out += "0,";
   out += "};\n\n";
 }
 

@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include <cstdlib>
+#include <cstring>
+
+#include "pack/pack_writer.h"
 #include "platform/png_image.h"
 #include "support/test_support.h"
 
@@ -59,6 +63,34 @@ TEST_F(TextureRender, WritesTheFinalPictureAndAnyStageAsRawBytes) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(test::ReadFileBytes(dir / "out.bgra"), Pixels(64 * 64, c.pixel));
   }
+}
+
+// RenderScene captures the frame of the scene on the headless device, as `pack textures` does
+// for the same program as a pack's slot.
+TEST_F(TextureRender, DrawsRenderSceneStepsAsPackTexturesDoes) {
+  test::WriteFileBytes(dir / "scene.ptx",
+                       "tsize=64;\nttype=0;\ntname=capture;\nRenderScene(0,0);\nend\n");
+  const auto r = Render({(dir / "scene.ptx").string(), (dir / "scene.bgra").string()});
+  if (r.exitCode == 1 && r.err.find("need an OpenGL 3.3 device") != std::string::npos) {
+    const char* required = std::getenv("QUOB_REQUIRE_GL");
+    if (required && std::strcmp(required, "1") == 0) ADD_FAILURE() << r.err;
+    GTEST_SKIP() << r.err;
+  }
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+
+  test::StateFixture f;
+  ProjectState& s = f.state();
+  s.textures.slots[0].program[1].command = kRowRenderScene;
+  s.textures.textureSize = 64;
+  s.textures.currentStage = 2;
+  test::WriteFileBytes(dir / "scene.psc", WritePackBytes(s));
+  const auto p = RunCommand({CliPath(), "pack", "textures", (dir / "scene.psc").string(),
+                             (dir / "slots").string(), "--format", "bgra"});
+  ASSERT_EQ(p.exitCode, 0) << p.err;
+  const std::string fromText = test::ReadFileBytes(dir / "scene.bgra");
+  EXPECT_EQ(fromText, test::ReadFileBytes(dir / "slots" / "slot-000.bgra"));
+  ASSERT_EQ(fromText.size(), 64u * 64 * 4);
+  EXPECT_NE(fromText, Pixels(64 * 64, std::string("\0\0\0\xff", 4)));  // not the black frame
 }
 
 TEST_F(TextureRender, WritesAPngThatAnImageReaderOpens) {

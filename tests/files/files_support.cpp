@@ -44,7 +44,7 @@ void BuildSampleProject(ProjectState& s) {
   }
   for (int m = 0; m < 3; ++m) {
     Material& mat = s.materials.records[m];
-    mat.diffuse = {1.0f, 0.5f, -0.25f, 0};
+    mat.diffuse = {1.0f, 0.5f, 0.25f, 0};
     mat.specular = {0.125f, 0, 0, 0};
     mat.ambient = {0.25f, 0.25f, 0.25f, 0};
     mat.power = 40;

@@ -6,7 +6,10 @@
 
 #include "files_support.h"
 #include "pack/pack_loading.h"
+#include "pack/pack_writer.h"
 #include "platform/c_text.h"
+#include "texture/program_editing.h"
+#include "texture/stages.h"
 #include "scene/clone_expansion.h"
 
 namespace quob::test {
@@ -26,7 +29,7 @@ TEST(HeaderExport, NoTextureBeyondZeroGivesAnEmptyProgramListAndCountOne) {
   EXPECT_NE(h.find("int textures_count=1;\n\n"), std::string::npos);
 }
 
-TEST(HeaderExport, CommandNumbersCountLineFeedsAcrossTexturesAndTextsAreSigned) {
+TEST(HeaderExport, CommandNumbersCountLineFeedsAcrossTexturesAndTextsAreTheirBytes) {
   StateFixture f;
   ProjectState& s = f.state();
   s.scenes.scenes[0].objects[0].texture = 2;  // T = 2: slots 0 and 1 are exported
@@ -45,7 +48,7 @@ TEST(HeaderExport, CommandNumbersCountLineFeedsAcrossTexturesAndTextsAreSigned) 
   const std::string h = WriteHeader(s);
   EXPECT_EQ(Array(h, "unsigned char tdt[]"),
             "unsigned char "
-            "tdt[]={8,0,1,48,48,48,48,48,\n48,48,5,0,2,15,1,2,3,97,98,-23,0,18,0,18,\n0,18,0,0};");
+            "tdt[]={8,0,1,48,48,48,48,48,\n48,48,5,0,2,15,1,2,3,97,98,233,0,18,0,18,\n0,18,0,0};");
   EXPECT_NE(h.find("int textures_count=3;"), std::string::npos);
   EXPECT_EQ(s.textures.currentTexture, 0);
 }
@@ -106,6 +109,135 @@ TEST(HeaderExport, MaterialNamesCannotJoinTheNextLine) {
   EXPECT_NE(m.find("//mname=what?_/;\n"), std::string::npos);
 }
 
+// Compiles a program that includes the header as C99 and as C++17, pedantically and with
+// every warning an error, runs both and returns what they print.
+std::string CompileAndCount(const std::filesystem::path& header, const TempFolder& tmp) {
+  const std::string program =
+      "#include <stdio.h>\n#include \"" + header.filename().string() +
+      "\"\n"
+      "#define N(a) (int)(sizeof(a) / sizeof(a[0]))\n"
+      "int main(void) { printf(\"%d %d %d %d %d %d %d %d %d\\n\", N(tdt), textures_count, N(tnp),"
+      " N(track_data), N(newtrack_data), N(materials), N(camera_data), N(geo), N(clones_data));"
+      " return 0; }\n";
+  WriteFileBytes(tmp / "count.c", program);
+  WriteFileBytes(tmp / "count.cpp", program);
+  const std::string c = (tmp / "count.c").string(), cpp = (tmp / "count.cpp").string();
+  const CommandResult gcc =
+      RunCommand({"/usr/bin/env", "gcc", "-std=c99", "-pedantic-errors", "-Wall", "-Wextra",
+                  "-Werror", "-o", (tmp / "count-c").string(), c});
+  EXPECT_EQ(gcc.exitCode, 0) << gcc.err;
+  const CommandResult gxx =
+      RunCommand({"/usr/bin/env", "g++", "-std=c++17", "-pedantic-errors", "-Wall", "-Wextra",
+                  "-Werror", "-o", (tmp / "count-cpp").string(), cpp});
+  EXPECT_EQ(gxx.exitCode, 0) << gxx.err;
+  if (gcc.exitCode != 0 || gxx.exitCode != 0) return "";
+  const CommandResult runC = RunCommand({(tmp / "count-c").string()});
+  const CommandResult runCpp = RunCommand({(tmp / "count-cpp").string()});
+  EXPECT_EQ(runC.out, runCpp.out);
+  return runC.out;
+}
+
+// A project a C compiler would refuse as it stood: no new-style timeline (an empty array),
+// a DrwTxt character above 127 (a negative constant in an unsigned char array) and values the
+// arrays cannot carry. Its header compiles, keeps the counts and names every such value.
+TEST(HeaderExport, AHeaderWithoutTimelineOrWithValuesOutOfRangeCompilesPedantically) {
+  StateFixture f;
+  ProjectState& s = f.state();
+  s.tracks.newCount = 0;
+  s.scenes.scenes[0].objects[0].texture = 1;
+  TextureSlot& t = s.textures.slots[0];
+  t.program[1].command = kRowDrwTxt;
+  t.program[1].params = {1, 2, 3};
+  CopyToField("\xE9t\xE9", t.program[1].text.data(), 32);
+  t.program[2].command = kRowClouds;
+  t.program[2].params = {300, 7, -1};
+  t.stageCount = 3;
+  t.storedSize = 64;
+  s.textures.currentTexture = 5;
+  s.materials.records[2].diffuse.r = 5.0f;  // 320
+  s.cameras.stored[3].centerX = 40000;
+  TempFolder tmp;
+  ASSERT_TRUE(ExportHeaderTo(s, tmp / "odd.h").ok);
+  const std::string h = ReadFileBytes(tmp / "odd.h");
+  EXPECT_NE(h.find("unsigned char newtrack_data[]={0,};"), std::string::npos);
+  EXPECT_NE(h.find("unsigned char newtrack_data_count=0;"), std::string::npos);
+  EXPECT_NE(h.find("3,233,116,233,0,7,44,7,255,"), std::string::npos);
+  EXPECT_NE(CompileAndCount(tmp / "odd.h", tmp), "");
+
+  ASSERT_EQ(f.dialogs().messages.size(), 1u);
+  const std::string& m = f.dialogs().messages[0].text;
+  EXPECT_NE(m.find("texture 0, step 2 (Clouds), parameter 1: the value 300 does not fit the "
+                   "exported byte; 44 is used, as in the player."),
+            std::string::npos)
+      << m;
+  EXPECT_NE(m.find("texture 0, step 2 (Clouds), parameter 3: the value -1"), std::string::npos);
+  EXPECT_NE(m.find("material 2 \"\", diffuse red: the value 320"), std::string::npos) << m;
+  EXPECT_NE(m.find("camera 3, centre x: the value 40000 does not fit the exported short; -25536"),
+            std::string::npos)
+      << m;
+}
+
+// The numbers of an array as the player's compiler stores them in unsigned char.
+std::vector<int> ByteArray(const std::string& header, const std::string& declaration) {
+  const std::string a = Array(header, declaration);
+  std::vector<int> v;
+  size_t p = a.find('{') + 1;
+  while (p < a.size() && a[p] != '}') {
+    v.push_back(static_cast<int>(static_cast<uint32_t>(ParseCInt(a, p, &p)) & 0xFF));
+    const size_t comma = a.find(',', p);
+    if (comma == std::string::npos) break;
+    p = comma + 1;
+  }
+  return v;
+}
+
+// A pack holding a value its header cannot carry draws, in the editor, the picture that the
+// player regenerates from the header's values.
+TEST(HeaderExport, APackWithAValueOutsideAByteDrawsWhatItsHeaderRegenerates) {
+  StateFixture f;
+  ProjectState& s = f.state();
+  s.scenes.scenes[0].objects[0].texture = 1;
+  TextureSlot& t = s.textures.slots[0];
+  t.program[1].command = kRowClouds;
+  t.program[1].params = {1, 7, 32};
+  t.stageCount = 2;
+  t.storedSize = 64;
+  s.textures.textureSize = 64;  // slot 0 is the current one
+  s.textures.currentStage = 2;
+  std::string pack = WritePackBytes(s);
+  pack.replace(pack.find("Clouds(1,7,32);"), 15, "Clouds(300,7,32);");
+  TempFolder tmp;
+  WriteFileBytes(tmp / "odd.psc", pack);
+  NoEffectLoader effects;
+  ASSERT_TRUE(LoadPackFrom(s, tmp / "odd.psc", true, effects).ok);
+  ASSERT_FALSE(f.dialogs().messages.empty());
+  EXPECT_NE(f.dialogs().messages.back().text.find(
+                "texture 0, step 1 (Clouds), parameter 1: the value 300 does not fit"),
+            std::string::npos)
+      << f.dialogs().messages.back().text;
+  MakeTextureCurrent(s, 0, ReplayMode::kPlain);
+  const std::vector<uint8_t> editor(StagePointer(s, 1), StagePointer(s, 1) + 64 * 64 * 4);
+
+  // The player's side: slot 0 rebuilt from tdt and tnp alone.
+  const std::string h = WriteHeader(s);
+  const std::vector<int> tdt = ByteArray(h, "unsigned char tdt[]");
+  ASSERT_GE(tdt.size(), 7u);
+  EXPECT_EQ((std::vector<int>(tdt.begin(), tdt.begin() + 7)),
+            (std::vector<int>{2, 0, 2, kRowClouds, 44, 7, 32}));
+  StateFixture player;
+  ProjectState& p = player.state();
+  TextureSlot& rebuilt = p.textures.slots[0];
+  rebuilt.stageCount = tdt[0];
+  rebuilt.type = tdt[1];
+  rebuilt.storedSize = tdt[2] * 32;
+  rebuilt.program[1].command = tdt[3];
+  for (int k = 0; k < 3; ++k) rebuilt.program[1].params[k] = tdt[4 + k];
+  p.textures.textureSize = rebuilt.storedSize;  // slot 0 is the current one
+  p.textures.currentStage = rebuilt.stageCount;
+  MakeTextureCurrent(p, 0, ReplayMode::kPlain);
+  EXPECT_TRUE(std::equal(editor.begin(), editor.end(), StagePointer(p, 1)));
+}
+
 // The header of the example pack compiles as C and C++ and its arrays hold what the project
 // holds.
 TEST(HeaderExport, ExamplePackHeaderCompilesAndItsArraysHaveTheExpectedSizes) {
@@ -115,25 +247,8 @@ TEST(HeaderExport, ExamplePackHeaderCompilesAndItsArraysHaveTheExpectedSizes) {
   ASSERT_TRUE(LoadPackFrom(s, DemoPackPath(), true, effects).ok);
   TempFolder tmp;
   ASSERT_TRUE(ExportHeaderTo(s, tmp / "demo.h").ok);
-
-  const std::string program =
-      "#include <stdio.h>\n#include \"demo.h\"\n"
-      "#define N(a) (int)(sizeof(a) / sizeof(a[0]))\n"
-      "int main(void) { printf(\"%d %d %d %d %d %d %d %d %d\\n\", N(tdt), textures_count, N(tnp),"
-      " N(track_data), N(newtrack_data), N(materials), N(camera_data), N(geo), N(clones_data));"
-      " return 0; }\n";
-  WriteFileBytes(tmp / "count.c", program);
-  WriteFileBytes(tmp / "count.cpp", program);
-  const std::string c = (tmp / "count.c").string(), cpp = (tmp / "count.cpp").string();
-  const CommandResult gcc = RunCommand({"/usr/bin/env", "gcc", "-std=c99", "-Wall", "-Wextra",
-                                        "-Werror", "-o", (tmp / "count-c").string(), c});
-  ASSERT_EQ(gcc.exitCode, 0) << gcc.err;
-  const CommandResult gxx = RunCommand({"/usr/bin/env", "g++", "-std=c++17", "-Wall", "-Wextra",
-                                        "-Werror", "-o", (tmp / "count-cpp").string(), cpp});
-  ASSERT_EQ(gxx.exitCode, 0) << gxx.err;
-  const CommandResult runC = RunCommand({(tmp / "count-c").string()});
-  const CommandResult runCpp = RunCommand({(tmp / "count-cpp").string()});
-  EXPECT_EQ(runC.out, runCpp.out);
+  EXPECT_TRUE(f.dialogs().messages.empty());
+  const std::string counts = CompileAndCount(tmp / "demo.h", tmp);
 
   // Expected counts from the project.
   const int T = 15;  // the example's objects and materials reach texture 15
@@ -158,7 +273,7 @@ TEST(HeaderExport, ExamplePackHeaderCompilesAndItsArraysHaveTheExpectedSizes) {
                                std::to_string(181 * s.tracks.newCount) + " " +
                                std::to_string(255 * 16 + 1) + " " + std::to_string(254 * 8 + 1) +
                                " " + std::to_string(geo) + " " + std::to_string(clones) + "\n";
-  EXPECT_EQ(runC.out, expected);
+  EXPECT_EQ(counts, expected);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -120,6 +121,27 @@ TEST(ExamplePack, MusicGeneratorWritesTheCommittedModule) {
   EXPECT_EQ(ReadFileBytes(tmp / "demo.xm"),
             ReadFileBytes(std::filesystem::path(QUOB_SOURCE_DATA_DIR) / "examples" / "demo.xm"))
       << "data/examples/demo.xm is out of date: cmake --build build --target demo-music";
+}
+
+// A regeneration that would take minutes stops at Ctrl+C between two steps: the tool exits with
+// 130 at once and writes no picture of the texture it stopped.
+TEST(PackCli, CtrlCStopsALongRegenerationBetweenSteps) {
+  StateFixture f;
+  ProjectState& s = f.state();
+  TextureSlot& slot = s.textures.slots[0];
+  for (int i = 1; i <= 120; ++i) {
+    slot.program[i].command = kRowBlur;
+    slot.program[i].params = {255, 0};
+  }
+  s.textures.textureSize = 1024;
+  s.textures.currentStage = 121;
+  TempFolder tmp;
+  WriteFileBytes(tmp / "slow.psc", WritePackBytes(s));
+  const CommandResult r = RunCommand(
+      {CliPath(), "pack", "textures", (tmp / "slow.psc").string(), (tmp / "out").string()}, 1500);
+  EXPECT_EQ(r.exitCode, 130) << r.err;
+  EXPECT_NE(r.err.find("quobrastine-cli: interrupted"), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(tmp / "out" / "slot-000.png"));
 }
 
 }  // namespace

@@ -64,13 +64,85 @@ TEST_F(PackTest, ExamplePackSurvivesALoadAndASave) {
   EXPECT_GE(state().scenes.scenes[0].objectCount, 10);
 }
 
+// Packs pass through editors and tools that write CR LF: the text sections read as their LF
+// twin, while the binary timeline block after them is read as it stands.
+TEST_F(PackTest, CrLfTextSectionsLoadExactlyAsTheirLfTwin) {
+  std::string lf = ReadFileBytes(DemoPackPath());
+  const size_t binary = lf.find("end\ntrack_") + 4;
+  lf[binary + 6 + 3] = '\r';  // a timeline byte that is a CR must stay one
+  std::string crlf;
+  for (size_t i = 0; i < binary; ++i)
+    crlf += lf[i] == '\n' ? std::string("\r\n") : std::string(1, lf[i]);
+  crlf += lf.substr(binary);
+  WriteFileBytes(folder / "crlf.psc", crlf);
+  ASSERT_TRUE(Load(folder / "crlf.psc").ok);
+  EXPECT_TRUE(fixture.dialogs().messages.empty());
+  EXPECT_EQ(WritePackBytes(state()), lf);
+}
+
+// Materials and cameras reach the player as unsigned char and short: a loaded value outside
+// them is used as the player gets it, and named.
+TEST_F(PackTest, MaterialAndCameraValuesTheHeaderCannotCarryAreUsedAsThePlayerGetsThem) {
+  BuildSampleProject(state());
+  std::string bytes = WritePackBytes(state());
+  bytes.replace(bytes.find("64,32,16,8,0,0,16,16,16,40,1,12,7,1,0,0,mname=material 1;"), 2, "320");
+  bytes.replace(bytes.find("96,10,-20,30,"), 5, "96,-40000");
+  WriteFileBytes(folder / "r.psc", bytes);
+  ASSERT_TRUE(Load(folder / "r.psc").ok);
+  EXPECT_EQ(state().materials.records[1].diffuse.r, 1.0f);  // 320 as a byte is 64
+  EXPECT_EQ(state().cameras.stored[1].centerX, 25536);
+  ASSERT_FALSE(fixture.dialogs().messages.empty());
+  const std::string& m = fixture.dialogs().messages.back().text;
+  EXPECT_NE(m.find("material 1 \"material 1\", diffuse red: the value 320 does not fit the "
+                   "exported byte; 64 is used, as in the player."),
+            std::string::npos)
+      << m;
+  EXPECT_NE(m.find("camera 1, centre x: the value -40000 does not fit the exported short; 25536"),
+            std::string::npos)
+      << m;
+}
+
+TEST_F(PackTest, ACancelledRegenerationStopsAtTheNextStepAndNamesTheTexturesLeftShort) {
+  BuildSampleProject(state());
+  const auto path = Save(state(), "c.psc");
+  StateFixture other;
+  Frontend* previous = other.state().services.frontend;
+  CancellingFrontend cancelling(other.state(), 1);
+  other.state().services.frontend = &cancelling;
+  ASSERT_TRUE(LoadPackFrom(other.state(), path, true, effects).ok);
+  // The first texture stopped after its first step, the others before theirs.
+  ASSERT_GE(cancelling.reports.size(), 2u);
+  EXPECT_EQ(cancelling.reports[0][1], 1);
+  bool named = false;
+  for (const auto& m : other.dialogs().messages) {
+    named = named || m.text.find(
+                         "The regeneration was cancelled. These textures show only the "
+                         "steps made before: ") == 0;
+  }
+  EXPECT_TRUE(named);
+  other.state().services.frontend = previous;
+}
+
+TEST_F(PackTest, UnknownCommandsAreNamedWithFileSlotStepAndText) {
+  BuildSampleProject(state());
+  std::string bytes = WritePackBytes(state());
+  bytes.replace(bytes.find("Blur(1,0);"), 4, "Blyr");
+  WriteFileBytes(folder / "u.psc", bytes);
+  ASSERT_TRUE(Load(folder / "u.psc").ok);
+  ASSERT_FALSE(fixture.dialogs().messages.empty());
+  const std::string& m = fixture.dialogs().messages[0].text;
+  EXPECT_EQ(m.substr(0, m.find(':')), "unknown command in \"" + (folder / "u.psc").string() + "\"");
+  EXPECT_NE(m.find(", step "), std::string::npos) << m;
+  EXPECT_NE(m.find("\"Blyr(1,0);\""), std::string::npos) << m;
+}
+
 TEST_F(PackTest, LayoutStartsWithTheFontAndSectionMarkers) {
   BuildSampleProject(state());
   const std::string bytes = WritePackBytes(state());
   EXPECT_EQ(bytes.substr(0, 40), "fontname:[micra.wbmp]\nsection:geometry_\n");
   EXPECT_NE(
       bytes.find(
-          "\nsection:materials_\n64,32,-16,8,0,0,16,16,16,40,1,12,7,1,0,0,mname=material 0;\n"),
+          "\nsection:materials_\n64,32,16,8,0,0,16,16,16,40,1,12,7,1,0,0,mname=material 0;\n"),
       std::string::npos);
   EXPECT_NE(bytes.find("mname=;\nsection:rendersettings_\ncamera_\n64,"), std::string::npos);
   EXPECT_NE(bytes.find("section:texturedata_\n3,texture generation log\ntsize=64;"),
@@ -266,6 +338,10 @@ const DamagedCase kDamaged[] = {
      "section:rendersettings_"},
     {"NoClosingBracket", [](std::string p) { return p.replace(p.find(']'), 1, " "); }, "\"]\""},
     {"FontOutsideTheFolder", [](std::string p) { return p.replace(10, 10, ".."); }, "font name"},
+    {"FontNameWithANul", [](std::string p) { return p.replace(12, 1, std::string(1, '\0')); },
+     "font name \"mi\\x00ra.wbmp\" of the pack"},
+    {"FontNameEndingInASlash", [](std::string p) { return p.replace(10, 10, "fonts/"); },
+     "font name \"fonts/\" of the pack"},
     {"TooManyScenes", [](std::string p) { return p.replace(p.find("geometry_\n") + 10, 1, "99"); },
      "99 scenes"},
     {"TooManySteps",
@@ -284,8 +360,8 @@ const DamagedCase kDamaged[] = {
        for (char& c : p) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
        return p;
      },
-     "fontname:"},
-    {"Empty", [](std::string) { return std::string(); }, "fontname:"},
+     "the marker \"fontname:\" is missing"},
+    {"Empty", [](std::string) { return std::string(); }, "the marker \"fontname:\" is missing"},
 };
 
 class DamagedPack : public PackTest, public ::testing::WithParamInterface<DamagedCase> {};

@@ -37,6 +37,20 @@ TEST(FileTypeRegistration, WritesWhatIsMissingAndLeavesExistingFilesAlone) {
   EXPECT_EQ(test::ReadFileBytes(home / "applications" / kDesktopEntryName), "mine");
 }
 
+// A data home where nothing can be made: the message names the folder that stops it, not only
+// the file (a file in the way stands in for a read-only folder, which root could still write).
+TEST(FileTypeRegistration, AFolderThatCannotBeWrittenIsNamed) {
+  test::TempFolder tmp;
+  test::WriteFileBytes(tmp / "blocked", "not a folder");
+  const FileTypeRegistration r = RegisterPackFileType(tmp / "blocked" / "share", "/opt/q", {});
+  ASSERT_FALSE(r.errors.empty());
+  EXPECT_EQ(r.errors[0].rfind("The file type of packs cannot be registered: the folder ", 0), 0u);
+  EXPECT_NE(r.errors[0].find("\"" + (tmp / "blocked").string() + "\" cannot be written to ("),
+            std::string::npos)
+      << r.errors[0];
+  EXPECT_FALSE(r.wroteDesktopEntry);
+}
+
 TEST(FileTypeRegistration, ExecArgumentsAreQuotedAsDesktopEntriesRequire) {
   struct Case {
     const char* path;

@@ -1,5 +1,10 @@
 #include "support/test_support.h"
 
+#include <signal.h>
+
+#include <chrono>
+#include <thread>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,7 +59,7 @@ void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {
   f.write(bytes.data(), std::streamsize(bytes.size()));
 }
 
-CommandResult RunCommand(const std::vector<std::string>& argv) {
+CommandResult RunCommand(const std::vector<std::string>& argv, int interruptAfterMs) {
   TempFolder tmp;
   const auto outPath = tmp / "out";
   const auto errPath = tmp / "err";
@@ -69,6 +74,10 @@ CommandResult RunCommand(const std::vector<std::string>& argv) {
     args.push_back(nullptr);
     execv(args[0], args.data());
     _exit(127);
+  }
+  if (interruptAfterMs >= 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(interruptAfterMs));
+    kill(pid, SIGINT);
   }
   int status = 0;
   waitpid(pid, &status, 0);

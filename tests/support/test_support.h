@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -71,6 +72,22 @@ class RecordingFrontend : public Frontend {
   bool WasRefreshed(Window w) const;
 };
 
+// Raises the state's cancel flag once a regeneration has run `after` steps, as the progress
+// dialog's Cancel does; records every step report (slot, done, total).
+class CancellingFrontend : public RecordingFrontend {
+ public:
+  CancellingFrontend(ProjectState& state, int after) : state_(state), after_(after) {}
+  void StepProgress(int slot, int done, int total) override {
+    reports.push_back({slot, done, total});
+    if (done == after_) state_.cancel.Raise();
+  }
+  std::vector<std::array<int, 3>> reports;
+
+ private:
+  ProjectState& state_;
+  int after_;
+};
+
 // Keeps the texture editor's history list as the window would show it (newest step first) and
 // counts the texture view's updates.
 class HistoryRecorder : public Frontend, public TextureEditorView {
@@ -108,7 +125,8 @@ struct CommandResult {
   std::string out;
   std::string err;
 };
-CommandResult RunCommand(const std::vector<std::string>& argv);
+// With interruptAfterMs >= 0, the program gets a SIGINT (Ctrl+C) after that many milliseconds.
+CommandResult RunCommand(const std::vector<std::string>& argv, int interruptAfterMs = -1);
 
 // The built command-line tool.
 inline std::string CliPath() {

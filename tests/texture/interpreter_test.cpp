@@ -322,3 +322,30 @@ TEST_F(AnimationCommands, NeverRewriteAnimationStepsOrRecordsPastTheSlot) {
 
 }  // namespace
 }  // namespace quob
+
+namespace quob {
+namespace {
+
+TEST_F(Interpreter, ARegenerationStopsBetweenStepsOnceCancelledAndShowsTheLastStageMade) {
+  SetProgram({kRowInvert, kRowInvert, kRowInvert, kRowInvert, kRowInvert});
+  Frontend* previous = state().services.frontend;
+  test::CancellingFrontend frontend(state(), 2);
+  state().services.frontend = &frontend;
+  FillStage(4, 7, 7, 7, 7);  // a stage the stopped regeneration must not reach
+  EXPECT_FALSE(RegenerateTexture(state(), ReplayMode::kPlain));
+  EXPECT_EQ(tex().viewStage, 2);
+  EXPECT_EQ(tex().currentStage, 6);  // the program is unchanged
+  EXPECT_EQ(StagePointer(state(), 4)[0], 7);
+  EXPECT_EQ(frontend.reports, (std::vector<std::array<int, 3>>{{0, 1, 5}, {0, 2, 5}, {0, 5, 5}}));
+
+  state().cancel.Clear();
+  test::CancellingFrontend never(state(), -1);
+  state().services.frontend = &never;
+  EXPECT_TRUE(RegenerateTexture(state(), ReplayMode::kPlain));
+  EXPECT_EQ(tex().viewStage, 5);
+  EXPECT_EQ(StagePointer(state(), 4)[0], 0);  // four inversions of the cleared stage
+  state().services.frontend = previous;
+}
+
+}  // namespace
+}  // namespace quob

@@ -241,5 +241,27 @@ TEST(SlotRegeneration, AStageLeftByEarlierWorkIsReadAsInSlotOrder) {
   EXPECT_TRUE(std::any_of(sprite.begin(), sprite.end(), [](uint8_t b) { return b != 0; }));
 }
 
+// A cancelled regeneration stops every replay between two steps, those on the workers too (their
+// states follow the project's flag), and names each slot it cut short.
+TEST(SlotRegeneration, ACancelStopsTheReplaysOnTheWorkersAndNamesTheSlotsCutShort) {
+  WorkerPool pool(3);
+  Project one(nullptr), side(&pool);
+  std::vector<int> slots, same;
+  FillPack(one, &slots, -1);
+  FillPack(side, &same, -1);
+  std::vector<int> cut[2];
+  int k = 0;
+  for (Project* p : {&one, &side}) {
+    p->state().cancel.Raise();
+    cut[k++] = RegenerateSlots(p->state(), slots, [](int, const uint8_t*, int) {});
+  }
+  EXPECT_EQ(cut[0], slots);
+  EXPECT_EQ(cut[1], slots);
+
+  // Without the request every slot runs to its end.
+  side.state().cancel.Clear();
+  EXPECT_TRUE(RegenerateSlots(side.state(), slots, [](int, const uint8_t*, int) {}).empty());
+}
+
 }  // namespace
 }  // namespace quob

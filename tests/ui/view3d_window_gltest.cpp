@@ -141,5 +141,28 @@ TEST(EditorStartup, ThreeDViewShowsTheSceneOnTheGreyClearAndTheFramesPerSecondTe
   EXPECT_TRUE(std::filesystem::exists(home / "applications" / "quobrastine.desktop"));
 }
 
+// With --grab-view3d nobody can click a message away: it goes to stderr and the exit code
+// says that something was raised.
+TEST(EditorStartup, GrabbingWithAPackThatRaisesAMessageWritesItToStderrAndExitsWith1) {
+  test::TempFolder home;
+  test::WriteFileBytes(home / "quobrastine" / "micra.wbmp", std::string(1285, '\0'));
+  setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+  std::string pack = test::ReadFileBytes(std::string(QUOB_SOURCE_DATA_DIR) + "/examples/demo.psc");
+  const size_t step = pack.find("\nBlur(");
+  ASSERT_NE(step, std::string::npos);
+  pack.replace(step + 1, 4, "Blyr");
+  test::WriteFileBytes(home / "odd.psc", pack);
+  const test::CommandResult run =
+      test::RunCommand({QUOB_EDITOR_PATH, "--grab-view3d", (home / "view.png").string(),
+                        (home / "odd.psc").string()});
+  if (run.exitCode != 0 && !test::GlRequired() && run.err.find("cannot be made") != std::string::npos) {
+    GTEST_SKIP() << run.err;
+  }
+  EXPECT_EQ(run.exitCode, 1) << run.err;
+  EXPECT_NE(run.err.find("error: unknown command in \""), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("\"Blyr("), std::string::npos) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(home / "view.png"));
+}
+
 }  // namespace
 }  // namespace quob

@@ -248,7 +248,7 @@ bool SetTexture(ProjectState& state, const TextureProgram& p, std::string* error
                      "end\n";
   ParsedTexture parsed;
   const TextureTextResult r = ParseTextureText(state.textures.table, text, parsed);
-  if (!r.ok || parsed.unknownLines != 0 || !parsed.warnings.empty()) {
+  if (!r.ok || !parsed.unknown.empty() || !parsed.warnings.empty()) {
     *error = std::string("texture \"") + p.name +
              "\": " + (r.ok ? "a step is not a command of the table or does not fit" : r.error);
     return false;

@@ -24,6 +24,7 @@ std::filesystem::path AppendExtensionIfMissing(const std::filesystem::path& chos
 }
 
 void StderrDialogs::ShowMessage(std::string_view text, std::string_view caption, MessageIcon) {
+  ++messagesShown;
   std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(caption.size()), caption.data(),
                static_cast<int>(text.size()), text.data());
 }

@@ -86,6 +86,7 @@ class SilentDialogs final : public UnaskingDialogs {
 class StderrDialogs final : public UnaskingDialogs {
  public:
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
+  int messagesShown = 0;
 };
 
 // For tests: records every message and answers from queues of scripted replies (an empty queue

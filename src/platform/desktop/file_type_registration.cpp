@@ -68,11 +68,27 @@ std::string QuoteExecArgument(std::string_view path) {
 
 namespace {
 
+// The folder that stops a file from being made: the nearest one of the path's folders that
+// exists (the ones below it could not be created in it).
+fs::path BlockingFolder(const fs::path& folder) {
+  std::error_code ec;
+  fs::path f = folder;
+  while (!f.empty() && !fs::exists(f, ec) && f != f.parent_path()) f = f.parent_path();
+  return f;
+}
+
 // Writes `bytes` to `path` when no file is there; returns whether it wrote.
 bool WriteIfMissing(const fs::path& path, std::string_view bytes, FileTypeRegistration& result) {
   std::error_code ec;
   if (fs::exists(path, ec)) return false;
   fs::create_directories(path.parent_path(), ec);
+  if (ec) {
+    result.errors.push_back("The file type of packs cannot be registered: the folder \"" +
+                            BlockingFolder(path.parent_path()).string() +
+                            "\" cannot be written to (" + ec.message() + "), so \"" +
+                            path.string() + "\" was not made.");
+    return false;
+  }
   const FileResult written = WriteFileAtomically(path, bytes);
   if (!written.ok) {
     result.errors.push_back(written.error);
@@ -105,8 +121,17 @@ FileTypeRegistration RegisterPackFileType(const fs::path& dataHome, const fs::pa
     const fs::path icon = dataHome / "icons" / "hicolor" / "scalable" / "apps" / kIconName;
     if (!fs::exists(icon, ec)) {
       fs::create_directories(icon.parent_path(), ec);
-      result.wroteIcon = fs::copy_file(iconSource, icon, ec);
-      if (ec) result.errors.push_back("The icon could not be copied to " + icon.string());
+      if (ec) {
+        result.errors.push_back("The icon of packs cannot be installed: the folder \"" +
+                                BlockingFolder(icon.parent_path()).string() +
+                                "\" cannot be written to (" + ec.message() + ").");
+      } else {
+        result.wroteIcon = fs::copy_file(iconSource, icon, ec);
+        if (ec) {
+          result.errors.push_back("The icon could not be copied to " + icon.string() + " (" +
+                                  ec.message() + ").");
+        }
+      }
     }
   }
 

@@ -8,6 +8,7 @@
 #include "scene/undo_snapshots.h"
 #include "texture/font_loading.h"
 #include "texture/program_editing.h"
+#include "texture/slot_edits.h"
 #include "texture/upload.h"
 #include "timeline/player.h"
 
@@ -91,6 +92,8 @@ FileResult LoadPackFrom(ProjectState& state, const std::filesystem::path& path, 
   Frontend& fe = *state.services.frontend;
   TextureStore& t = state.textures;
   if (withTextures) {
+    DropChangeMode(state);
+    ForgetSlotEdits(state);
     for (TextureSlot& slot : t.slots) slot.stageCount = 1;
     t.currentStage = 1;
   }

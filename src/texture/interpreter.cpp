@@ -74,7 +74,10 @@ void Replay(ProjectState& state, ReplayMode mode, bool clearFirst) {
   for (int i = 1; i <= m - 1 && i < kProgramRecords; ++i) {
     const int row = t.slots[t.currentTexture].program[i].command;
     LoadStepIntoSliders(state, i);
-    if (mode == ReplayMode::kEditorRefresh) editor.StepLoaded(i, row);
+    if (mode == ReplayMode::kEditorRefresh) {
+      t.pickedRow = row;  // the editor's command list shows the step's command
+      editor.StepLoaded(i, row);
+    }
     ExecuteCommand(state, row);
     t.viewStage = i;
     CopyStage(state, i, i + 1);

@@ -38,7 +38,7 @@ void SelectTextureSlot(ProjectState& state, int slot) {
   TextureStore& t = state.textures;
   TextureSlot& old = t.slots[t.currentTexture];
   old.storedSize = t.textureSize;
-  old.stageCount = t.currentStage;
+  old.stageCount = ProgramStageCount(t);
   t.currentTexture = slot;
   TextureSlot& s = t.slots[slot];
   // A slot that never received defaults (or was damaged) is treated as an empty 32 x 32 program.
@@ -49,14 +49,19 @@ void SelectTextureSlot(ProjectState& state, int slot) {
   }
   t.textureSize = s.storedSize;
   t.currentStage = s.stageCount;
+  if (t.changeMode && slot == t.changeSlot) t.currentStage = t.changeStep;
 }
 
 void MakeTextureCurrent(ProjectState& state, int slot, ReplayMode mode) {
   if (slot < 0 || slot >= kTextureSlotCount) return;
+  if (state.textures.changeMode) LeaveChangeMode(state, state.textures.pickedRow);
   SelectTextureSlot(state, slot);
   RegenerateTexture(state, mode);
   state.textures.viewStage = state.textures.currentStage;
-  if (mode == ReplayMode::kEditorRefresh) UpdateTextureView(state);
+  if (mode == ReplayMode::kEditorRefresh) {
+    state.textures.pickedRow = 0;  // the editor's list starts again at its first row
+    UpdateTextureView(state);
+  }
 }
 
 void PreviewCommand(ProjectState& state, int row) {
@@ -122,10 +127,12 @@ EditStatus EnterChangeMode(ProjectState& state, int step) {
   t.changeMode = true;
   t.changeStageCount = t.currentStage;
   t.changeStep = step;
+  t.changeSlot = t.currentTexture;
   t.currentStage = step;
   CopyStage(state, step, step + 1);
   const int row = CurrentSlot(state).program[step].command;
   LoadStepIntoSliders(state, step);
+  t.pickedRow = row;
   state.services.textureEditor->StepLoaded(step, row);
   ExecuteCommand(state, row);
   t.viewStage = step;
@@ -153,6 +160,7 @@ EditStatus LeaveChangeMode(ProjectState& state, int row) {
   for (int j = i + 1; j <= m - 1; ++j) {
     const int r = program[j].command;
     LoadStepIntoSliders(state, j);
+    t.pickedRow = r;
     editor.StepLoaded(j, r);
     ExecuteCommand(state, r);
     CopyStage(state, j, j + 1);
@@ -164,6 +172,13 @@ EditStatus LeaveChangeMode(ProjectState& state, int row) {
   t.viewStage = t.currentStage;
   UpdateTextureView(state);
   return EditStatus::kDone;
+}
+
+void DropChangeMode(ProjectState& state) {
+  TextureStore& t = state.textures;
+  if (!t.changeMode) return;
+  if (t.currentTexture == t.changeSlot) t.currentStage = t.changeStageCount;
+  t.changeMode = false;
 }
 
 void ClearProgram(ProjectState& state) {
@@ -181,7 +196,7 @@ void ClearProgram(ProjectState& state) {
 EditStatus ChangeTextureSize(ProjectState& state, int size) {
   TextureStore& t = state.textures;
   if (!IsTextureSize(size)) return EditStatus::kNothing;
-  if (t.currentStage - 1 > MaxProgramSteps(size)) return EditStatus::kTooLarge;
+  if (ProgramStageCount(t) - 1 > MaxProgramSteps(size)) return EditStatus::kTooLarge;
   if (size == t.textureSize) return EditStatus::kNothing;
   // Animated parameters and the clock stand still while the program is rebuilt.
   const int32_t lock = t.animationLock;

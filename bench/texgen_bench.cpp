@@ -6,6 +6,7 @@
 #include <array>
 
 #include "app/project_state.h"
+#include "bench_workers.h"
 #include "command_bench_state.h"
 #include "texture/command_table.h"
 #include "texture/interpreter.h"
@@ -15,9 +16,13 @@ namespace {
 
 using namespace quob;
 
-void RunCommand(benchmark::State& st, int row, std::array<int32_t, 7> params) {
+// Runs `row` at size range(0); with a second argument, on that many threads (the commands that
+// compute their rows in bands share them out).
+void RunCommand(benchmark::State& st, int row, std::array<int32_t, 7> params,
+                WorkerPool* workers = nullptr) {
   const int size = int(st.range(0));
   auto s = bench::CommandBenchState(size);
+  if (workers) s->services.workers = workers;
   TextureStore& t = s->textures;
   for (auto _ : st) {
     t.sliders = params;
@@ -57,5 +62,18 @@ TEXGEN_BENCH(ScaleColor, kRowScaleColor, 200, 128, 64);
 TEXGEN_BENCH(AdjustColor, kRowAdjustColor, 100, 140, 150);
 TEXGEN_BENCH(SinColor, kRowSinColor, 128, 200, 90, 128);
 TEXGEN_BENCH(LoadTGA, kRowLoadTGA);
+
+// The generators that compute their rows in bands, at 1024 on 1 .. 16 threads: the speed-up
+// against one band is the thread count's share of the first figure.
+#define TEXGEN_BANDS_BENCH(name, row, ...)                                             \
+  void BM_##name##Bands(benchmark::State& st) {                                        \
+    RunCommand(st, row, {__VA_ARGS__}, &bench::PoolWithConcurrency(int(st.range(1)))); \
+  }                                                                                    \
+  BENCHMARK(BM_##name##Bands)->Apply(bench::AtSize1024OnThreads)
+
+TEXGEN_BANDS_BENCH(Mandelbrot, kRowMandelbrot, 164, 22, 164, 13);
+TEXGEN_BANDS_BENCH(Julia, kRowJulia, 183, 231);
+TEXGEN_BANDS_BENCH(Clouds, kRowClouds, 32, 32, 32);
+TEXGEN_BANDS_BENCH(Cells, kRowCells, 166, 233, 166, 233);
 
 }  // namespace

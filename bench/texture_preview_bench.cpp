@@ -5,6 +5,9 @@
 // (16.7 ms). Parameters are the table's defaults, with the ones that would leave most of the
 // picture untouched opened up (shapes and discs over the whole picture).
 //
+// The second argument is the number of threads the slowest commands share their rows out to
+// (the editor uses one per processor).
+//
 // Run: quob-bench --benchmark_filter=PreviewCycle
 
 #include <benchmark/benchmark.h>
@@ -13,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_workers.h"
 #include "command_bench_state.h"
 #include "texture/command_table.h"
 #include "texture/editor_controls.h"
@@ -41,6 +45,7 @@ const std::map<int, std::array<int32_t, 7>>& Overrides() {
 void PreviewCycle(benchmark::State& st, int row) {
   const int size = int(st.range(0));
   auto s = bench::CommandBenchState(size);
+  s->services.workers = &bench::PoolWithConcurrency(int(st.range(1)));
   TextureStore& t = s->textures;
   PickCommand(*s, row);
   if (auto it = Overrides().find(row); it != Overrides().end()) {
@@ -66,9 +71,10 @@ const bool kRegistered = [] {
     if (!IsExecutableRow(table.table, row)) continue;
     const std::string name = std::string("PreviewCycle/") + table.table.rows[size_t(row)].name;
     benchmark::RegisterBenchmark(name.c_str(), PreviewCycle, row)
-        ->Arg(256)
-        ->Arg(1024)
-        ->Unit(benchmark::kMillisecond);
+        ->ArgNames({"size", "threads"})
+        ->ArgsProduct({{256, 1024}, {1, 8}})
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
   }
   return true;
 }();

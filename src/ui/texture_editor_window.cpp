@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QShortcut>
 #include <QSlider>
 #include <QTabBar>
@@ -87,6 +88,10 @@ QString ParameterTip(const ProjectState& state, int k) {
 
 }  // namespace
 
+std::array<QWidget*, 5> TextureEditorWindow::RowWidgets(const ParameterRow& r) {
+  return {r.label, r.slider, r.plus, r.minus, r.value};
+}
+
 TextureEditorWindow::TextureEditorWindow(WindowRegistry& windows, QWidget* owner)
     : QWidget(owner, Qt::Window), windows_(windows), state_(windows.state()) {
   BuildControls();
@@ -106,7 +111,13 @@ TextureEditorWindow::TextureEditorWindow(WindowRegistry& windows, QWidget* owner
   state_.textures.viewStage = state_.textures.currentStage;
   ShowState();
   RebuildHistory();
-  adjustSize();
+  resize(content_->sizeHint());
+}
+
+void TextureEditorWindow::resizeEvent(QResizeEvent* event) {
+  const QSize least = content_->minimumSizeHint();
+  content_->setGeometry(0, 0, std::max(width(), least.width()), std::max(height(), least.height()));
+  QWidget::resizeEvent(event);
 }
 
 TextureEditorWindow::~TextureEditorWindow() {
@@ -115,7 +126,11 @@ TextureEditorWindow::~TextureEditorWindow() {
 }
 
 void TextureEditorWindow::BuildControls() {
-  auto* layout = new QVBoxLayout(this);
+  // The controls sit on a panel of their own that keeps its height when the window is made
+  // shorter (collapsed to its top rows in zoomed mode): the window shows the panel's top.
+  content_ = new QWidget(this);
+  content_->setMouseTracking(true);
+  auto* layout = new QVBoxLayout(content_);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->setSpacing(4);
 
@@ -208,6 +223,12 @@ void TextureEditorWindow::BuildControls() {
     }
     r.value = new NumberField("", {false, 32, kParameterMin, kParameterMax}, this);
     r.value->setFixedWidth(36);
+    // Hidden rows keep their place, so the list does not change its height with every pick.
+    for (QWidget* c : RowWidgets(r)) {
+      QSizePolicy policy = c->sizePolicy();
+      policy.setRetainSizeWhenHidden(true);
+      c->setSizePolicy(policy);
+    }
     grid->addWidget(r.label, k, 0);
     grid->addWidget(r.slider, k, 1);
     grid->addWidget(r.plus, k, 2);
@@ -396,15 +417,11 @@ void TextureEditorWindow::ShowParameterRows() {
     r.minus->setAccessibleDescription(name + ": one down");
     if (shown) {
       const QString tip = ParameterTip(state_, k);
-      for (QWidget* c : {static_cast<QWidget*>(r.label), static_cast<QWidget*>(r.slider),
-                         static_cast<QWidget*>(r.plus), static_cast<QWidget*>(r.minus),
-                         static_cast<QWidget*>(r.value)}) {
+      for (QWidget* c : RowWidgets(r)) {
         SetToolTip(c, tip);
       }
     }
-    for (QWidget* c : {static_cast<QWidget*>(r.label), static_cast<QWidget*>(r.slider),
-                       static_cast<QWidget*>(r.plus), static_cast<QWidget*>(r.minus),
-                       static_cast<QWidget*>(r.value)}) {
+    for (QWidget* c : RowWidgets(r)) {
       c->setVisible(shown);
     }
   }

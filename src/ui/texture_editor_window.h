@@ -76,9 +76,13 @@ class TextureEditorWindow final : public QWidget, public TextureEditorView {
   void HistoryAdded(int step, int row) override;
   void HistoryRemoveNewest(int count) override;
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void BuildControls();
   void BindCommands();
+  static std::array<QWidget*, 5> RowWidgets(const ParameterRow& row);
 
   // Shows the state in the controls; the history list is kept by the engine's pushes.
   void ShowState();
@@ -120,6 +124,7 @@ class TextureEditorWindow final : public QWidget, public TextureEditorView {
   WindowRegistry& windows_;
   ProjectState& state_;
 
+  QWidget* content_ = nullptr;
   QComboBox* slotList_ = nullptr;
   QPushButton* previous_ = nullptr;
   QPushButton* next_ = nullptr;

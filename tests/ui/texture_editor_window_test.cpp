@@ -116,6 +116,20 @@ TEST_F(TextureEditorWindowTest, ControlsCarryTheirTextsAndTheListItsHeadersBulle
   EXPECT_EQ(window.button(kTextureEditorPrerender)->text(), "prerender");
 }
 
+// Zoomed mode collapses the window to its top rows: it takes the height, and the slot row stays
+// in view.
+TEST_F(TextureEditorWindowTest, TheWindowCollapsesToItsSlotRow) {
+  const QSize full = window.size();
+  editor.windows.Resize(Window::kTextureEditor, WindowSize{full.width(), 75});
+  EXPECT_EQ(window.frameGeometry().height(), 75);
+  const QRect slotRow(window.slotList()->mapTo(&window, QPoint(0, 0)), window.slotList()->size());
+  EXPECT_TRUE(window.rect().contains(slotRow));
+  editor.windows.Resize(Window::kTextureEditor, WindowSize{full.width(), full.height()});
+  EXPECT_TRUE(window.historyList()->isVisible());
+  EXPECT_TRUE(window.rect().contains(
+      QRect(window.historyList()->mapTo(&window, QPoint(0, 0)), window.historyList()->size())));
+}
+
 TEST_F(TextureEditorWindowTest, PickingCellsShowsItsFourRowsWithTheirDefaultsAndTooltips) {
   Pick(kRowCells);
   EXPECT_EQ(window.functionLabel()->text(), "Cells");

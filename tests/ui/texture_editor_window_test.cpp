@@ -444,17 +444,27 @@ TEST_F(TextureEditorWindowTest, OtherWindowsShowTheCurrentObjectsTextureExceptIn
   EXPECT_TRUE(tex().changeMode);
 }
 
-TEST_F(TextureEditorWindowTest, ARefreshAfterALoadShowsTheLoadedProgram) {
-  const std::string file =
-      "texture generation "
-      "log\ntsize=64;\nttype=2;\ntname=wall;\nPlasm(1,2,3,4);\nBlur(1,0);\nend\n";
-  ASSERT_TRUE(ReadTextureText(state(), file).ok);
-  RegenerateTexture(state(), ReplayMode::kPlain);
-  editor.windows.Refresh(Window::kTextureEditor);
+// File -> "Load texture" over a slot being edited: the editor's history is the loaded program's.
+TEST_F(TextureEditorWindowTest, LoadTextureShowsTheLoadedProgram) {
+  Pick(kRowCells);
+  Press(kTextureEditorOk);
+  Press(kTextureEditorChange);
+  test::TempFolder folder;
+  test::WriteFileBytes(folder / "wall.ptx",
+                       "texture generation log\ntsize=64;\nttype=2;\ntname=wall;\n"
+                       "Plasm(1,2,3,4);\nBlur(1,0);\nend\n");
+  editor.fixture.dialogs().openReplies = {folder / "wall.ptx"};
+  ASSERT_TRUE(editor.windows.Command(Window::kMain, kCmdLoadTexture));
   EXPECT_EQ(History(), (QStringList{"2Blur", "1Plasm"}));
   EXPECT_EQ(window.nameField()->text(), "wall");
   EXPECT_EQ(window.sizeList()->currentText(), "64");
   EXPECT_EQ(window.typeList()->currentText(), "dmap");
+  EXPECT_FALSE(tex().changeMode);
+  EXPECT_FALSE(window.button(kTextureEditorPrerender)->isVisible());
+  EXPECT_EQ(window.commandList()->count(), 61);
+  // The load is an edit of the slot: undo brings back the program it replaced.
+  KeyToWindow(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(History(), QStringList{"1Cells"});
 }
 
 TEST_F(TextureEditorWindowTest, TheViewsContextMenuSavesTheShownPictureAsPng) {

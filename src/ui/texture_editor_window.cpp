@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QShortcut>
 #include <QSlider>
 #include <QTabBar>
@@ -23,6 +22,9 @@
 #include "texture/slot_edits.h"
 #include "texture/stages.h"
 #include "texture/upload.h"
+#include "ui/clipped_content.h"
+#include "ui/command_button.h"
+#include "ui/log_list.h"
 #include "ui/number_field.h"
 #include "ui/tooltip_style.h"
 #include "ui/window_registry.h"
@@ -111,13 +113,6 @@ TextureEditorWindow::TextureEditorWindow(WindowRegistry& windows, QWidget* owner
   state_.textures.viewStage = state_.textures.currentStage;
   ShowState();
   RebuildHistory();
-  resize(content_->sizeHint());
-}
-
-void TextureEditorWindow::resizeEvent(QResizeEvent* event) {
-  const QSize least = content_->minimumSizeHint();
-  content_->setGeometry(0, 0, std::max(width(), least.width()), std::max(height(), least.height()));
-  QWidget::resizeEvent(event);
 }
 
 TextureEditorWindow::~TextureEditorWindow() {
@@ -126,80 +121,71 @@ TextureEditorWindow::~TextureEditorWindow() {
 }
 
 void TextureEditorWindow::BuildControls() {
-  // The controls sit on a panel of their own that keeps its height when the window is made
-  // shorter (collapsed to its top rows in zoomed mode): the window shows the panel's top.
-  content_ = new QWidget(this);
-  content_->setMouseTracking(true);
-  auto* layout = new QVBoxLayout(content_);
+  const Window w = Window::kTextureEditor;
+  // Collapsed in zoomed mode, the window shows the slot row at the top.
+  auto* content = new QWidget;
+  auto* layout = new QVBoxLayout(content);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->setSpacing(4);
 
-  // The slot: list, arrows, number, name. This is what stays in view when the window is
-  // collapsed.
   auto* slotRow = new QHBoxLayout;
-  auto* slotLabel = new QLabel("slot", this);
-  slotList_ = new QComboBox(this);
+  slotList_ = new QComboBox;
   for (int s = 0; s < kTextureSlotCount; ++s) slotList_->addItem(QString::number(s));
-  slotLabel->setBuddy(slotList_);
-  previous_ = new QPushButton("<", this);
-  next_ = new QPushButton(">", this);
+  previous_ = CommandButton(windows_, w, "<", kTextureEditorPreviousSlot, [this] {
+    if (state_.textures.currentTexture > 0) ChooseSlot(state_.textures.currentTexture - 1);
+  });
+  next_ = CommandButton(windows_, w, ">", kTextureEditorNextSlot, [this] {
+    if (state_.textures.currentTexture < kTextureSlotCount - 1) {
+      ChooseSlot(state_.textures.currentTexture + 1);
+    }
+  });
   for (QPushButton* b : {previous_, next_}) b->setFixedWidth(24);
-  auto* numberLabel = new QLabel("current", this);
-  slotNumber_ = new NumberField("current", {false, 8, 0, kTextureSlotCount - 1}, this);
+  slotNumber_ = new NumberField("current", {false, 8, 0, kTextureSlotCount - 1});
   slotNumber_->setReadOnly(true);
   slotNumber_->setFocusPolicy(Qt::NoFocus);
   slotNumber_->setFixedWidth(36);
-  numberLabel->setBuddy(slotNumber_);
-  slotRow->addWidget(slotLabel);
+  slotRow->addWidget(BuddyLabel("slot", slotList_));
   slotRow->addWidget(slotList_, 1);
   slotRow->addWidget(previous_);
   slotRow->addWidget(next_);
-  slotRow->addWidget(numberLabel);
+  slotRow->addWidget(BuddyLabel("current", slotNumber_));
   slotRow->addWidget(slotNumber_);
   layout->addLayout(slotRow);
 
   auto* nameRow = new QHBoxLayout;
-  auto* nameLabel = new QLabel("name", this);
-  name_ = new QLineEdit(this);
+  name_ = new QLineEdit;
   name_->setMaxLength(kNameFieldLength);
-  nameLabel->setBuddy(name_);
-  nameRow->addWidget(nameLabel);
+  nameRow->addWidget(BuddyLabel("name", name_));
   nameRow->addWidget(name_, 1);
   layout->addLayout(nameRow);
 
   auto* typeRow = new QHBoxLayout;
-  auto* typeLabel = new QLabel("Type", this);
-  type_ = new QComboBox(this);
+  type_ = new QComboBox;
   for (const char* t : kTypeNames) type_->addItem(t);
-  typeLabel->setBuddy(type_);
-  auto* sizeLabel = new QLabel("Size", this);
-  size_ = new QComboBox(this);
+  size_ = new QComboBox;
   for (int s : kTextureSizes) size_->addItem(QString::number(s));
-  sizeLabel->setBuddy(size_);
-  typeRow->addWidget(typeLabel);
+  typeRow->addWidget(BuddyLabel("Type", type_));
   typeRow->addWidget(type_, 1);
-  typeRow->addWidget(sizeLabel);
+  typeRow->addWidget(BuddyLabel("Size", size_));
   typeRow->addWidget(size_);
   layout->addLayout(typeRow);
 
-  tabs_ = new QTabBar(this);
+  tabs_ = new QTabBar;
   for (const char* t : kTabNames) tabs_->addTab(t);
   tabs_->setAccessibleName("categories");
   tabs_->setExpanding(false);
   tabs_->setUsesScrollButtons(false);
   layout->addWidget(tabs_);
 
-  auto* commandsLabel = new QLabel("commands", this);
-  commands_ = new QListWidget(this);
+  commands_ = new QListWidget;
   for (int row = 0; row < kCommandRowCount; ++row) {
     commands_->addItem(CommandListText(state_.textures.table, row));
   }
   commands_->setMinimumHeight(150);
-  commandsLabel->setBuddy(commands_);
-  layout->addWidget(commandsLabel);
+  layout->addWidget(BuddyLabel("commands", commands_));
   layout->addWidget(commands_, 2);
 
-  function_ = new QLabel(this);
+  function_ = new QLabel;
   QFont bold = function_->font();
   bold.setBold(true);
   function_->setFont(bold);
@@ -210,18 +196,19 @@ void TextureEditorWindow::BuildControls() {
   grid->setVerticalSpacing(1);
   for (int k = 0; k < 7; ++k) {
     ParameterRow& r = rows_[size_t(k)];
-    r.label = new QLabel(this);
-    r.label->setMinimumWidth(70);
-    r.slider = new QSlider(Qt::Horizontal, this);
+    r.slider = new QSlider(Qt::Horizontal);
     r.slider->setRange(kParameterMin, kParameterMax);
-    r.label->setBuddy(r.slider);
-    r.plus = new QPushButton("+", this);
-    r.minus = new QPushButton("-", this);
+    r.label = BuddyLabel("", r.slider);
+    r.label->setMinimumWidth(70);
+    r.plus = CommandButton(windows_, w, "+", kTextureEditorPlus[k],
+                           [this, k] { ParameterStepped(k, +1); });
+    r.minus = CommandButton(windows_, w, "-", kTextureEditorMinus[k],
+                            [this, k] { ParameterStepped(k, -1); });
     for (QPushButton* b : {r.plus, r.minus}) {
       b->setFixedWidth(22);
       b->setAutoRepeat(true);
     }
-    r.value = new NumberField("", {false, 32, kParameterMin, kParameterMax}, this);
+    r.value = new NumberField("", {false, 32, kParameterMin, kParameterMax});
     r.value->setFixedWidth(36);
     // Hidden rows keep their place, so the list does not change its height with every pick.
     for (QWidget* c : RowWidgets(r)) {
@@ -237,8 +224,6 @@ void TextureEditorWindow::BuildControls() {
     connect(r.slider, &QSlider::valueChanged, this, [this, k](int v) {
       if (!showing_) ParameterMoved(k, v);
     });
-    connect(r.plus, &QPushButton::clicked, this, [this, k] { ParameterStepped(k, +1); });
-    connect(r.minus, &QPushButton::clicked, this, [this, k] { ParameterStepped(k, -1); });
     connect(r.value, &QLineEdit::textEdited, this, [this, k] {
       if (!showing_) ParameterMoved(k, rows_[size_t(k)].value->value());
     });
@@ -248,13 +233,16 @@ void TextureEditorWindow::BuildControls() {
 
   auto* buttons = new QGridLayout;
   buttons->setSpacing(3);
-  ok_ = new QPushButton("OK", this);
-  insert_ = new QPushButton("Insert", this);
-  delete_ = new QPushButton("Delete", this);
-  change_ = new QPushButton("Change", this);
-  clearAll_ = new QPushButton("Clear All", this);
-  defaults_ = new QPushButton("defP", this);
-  prerender_ = new QPushButton("prerender", this);
+  ok_ = CommandButton(windows_, w, "OK", kTextureEditorOk, [this] { Ok(); });
+  insert_ = CommandButton(windows_, w, "Insert", kTextureEditorInsert, [this] { Insert(); });
+  delete_ = CommandButton(windows_, w, "Delete", kTextureEditorDelete, [this] { Delete(); });
+  change_ = CommandButton(windows_, w, "Change", kTextureEditorChange, [this] { Change(); });
+  clearAll_ =
+      CommandButton(windows_, w, "Clear All", kTextureEditorClearAll, [this] { ClearAll(); });
+  defaults_ =
+      CommandButton(windows_, w, "defP", kTextureEditorDefaults, [this] { DefaultsPressed(); });
+  prerender_ = CommandButton(windows_, w, "prerender", kTextureEditorPrerender,
+                             [this] { PrerenderPressed(); });
   buttons->addWidget(ok_, 0, 0);
   buttons->addWidget(insert_, 0, 1);
   buttons->addWidget(delete_, 0, 2);
@@ -264,18 +252,13 @@ void TextureEditorWindow::BuildControls() {
   buttons->addWidget(prerender_, 1, 2, 1, 2);
   layout->addLayout(buttons);
 
-  auto* historyLabel = new QLabel("history", this);
-  history_ = new QListWidget(this);
+  history_ = new QListWidget;
   history_->setMinimumHeight(100);
-  historyLabel->setBuddy(history_);
-  layout->addWidget(historyLabel);
+  layout->addWidget(BuddyLabel("history", history_));
   layout->addWidget(history_, 1);
+  SetClippedContent(this, content);
 
   connect(slotList_, &QComboBox::activated, this, [this](int index) { ChooseSlot(index); });
-  connect(previous_, &QPushButton::clicked, this,
-          [this] { windows_.Command(Window::kTextureEditor, kTextureEditorPreviousSlot); });
-  connect(next_, &QPushButton::clicked, this,
-          [this] { windows_.Command(Window::kTextureEditor, kTextureEditorNextSlot); });
   connect(name_, &QLineEdit::textEdited, this, [this](const QString& t) { NameEdited(t); });
   connect(type_, &QComboBox::activated, this, [this](int index) { ChooseType(index); });
   connect(size_, &QComboBox::activated, this, [this](int index) { ChooseSize(index); });
@@ -294,50 +277,23 @@ void TextureEditorWindow::BuildControls() {
   connect(history_, &QListWidget::itemDoubleClicked, this, [this] {
     if (!state_.textures.changeMode) Change();
   });
-  for (auto [button, id] : {std::pair{ok_, kTextureEditorOk},
-                            {insert_, kTextureEditorInsert},
-                            {delete_, kTextureEditorDelete},
-                            {change_, kTextureEditorChange},
-                            {clearAll_, kTextureEditorClearAll},
-                            {defaults_, kTextureEditorDefaults},
-                            {prerender_, kTextureEditorPrerender}}) {
-    const int32_t command = id;
-    connect(button, &QPushButton::clicked, this,
-            [this, command] { windows_.Command(Window::kTextureEditor, command); });
-  }
 }
 
+// The commands other windows send that no button of this window stands for.
 void TextureEditorWindow::BindCommands() {
   CommandScopes& c = windows_.commands();
   const Window w = Window::kTextureEditor;
   c.Bind(w, kTextureEditorShowObjectTexture, [this] { ShowObjectTexture(); });
-  c.Bind(w, kTextureEditorPreviousSlot, [this] {
-    if (state_.textures.currentTexture > 0) ChooseSlot(state_.textures.currentTexture - 1);
-  });
-  c.Bind(w, kTextureEditorNextSlot, [this] {
-    if (state_.textures.currentTexture < kTextureSlotCount - 1) {
-      ChooseSlot(state_.textures.currentTexture + 1);
-    }
-  });
   c.Bind(w, kTextureEditorCommandList, [this] {
     ShowState();
     RequestPreview();
   });
-  c.Bind(w, kTextureEditorOk, [this] { Ok(); });
-  c.Bind(w, kTextureEditorInsert, [this] { Insert(); });
-  c.Bind(w, kTextureEditorDelete, [this] { Delete(); });
-  c.Bind(w, kTextureEditorChange, [this] { Change(); });
-  c.Bind(w, kTextureEditorClearAll, [this] { ClearAll(); });
-  c.Bind(w, kTextureEditorDefaults, [this] { DefaultsPressed(); });
-  c.Bind(w, kTextureEditorPrerender, [this] { PrerenderPressed(); });
   for (int k = 0; k < 7; ++k) {
     // The sender has set the parameter control already (the texture view's clicks and wheel).
     c.Bind(w, kTextureEditorSliders[k], [this] {
       ShowParameterValues();
       RequestPreview();
     });
-    c.Bind(w, kTextureEditorPlus[k], [this, k] { ParameterStepped(k, +1); });
-    c.Bind(w, kTextureEditorMinus[k], [this, k] { ParameterStepped(k, -1); });
   }
 }
 
@@ -443,12 +399,16 @@ void TextureEditorWindow::ShowParameterValues() {
 void TextureEditorWindow::RebuildHistory() {
   const TextureStore& t = state_.textures;
   const TextureSlot& slot = t.slots[size_t(t.currentTexture)];
-  showing_ = true;
-  history_->clear();
   const int steps = std::clamp(ProgramStageCount(t), 1, kProgramRecords) - 1;
-  for (int i = steps; i >= 1; --i) {
-    history_->addItem(HistoryText(t.table, i, slot.program[size_t(i)].command));
-  }
+  showing_ = true;
+  // Row r (0 at the top) is step steps - r.
+  ShowEntries(
+      history_, steps,
+      [&](int row) {
+        const int step = steps - row;
+        return HistoryText(t.table, step, slot.program[size_t(step)].command);
+      },
+      -1);
   showing_ = false;
 }
 

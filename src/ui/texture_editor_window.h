@@ -76,9 +76,6 @@ class TextureEditorWindow final : public QWidget, public TextureEditorView {
   void HistoryAdded(int step, int row) override;
   void HistoryRemoveNewest(int count) override;
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
   void BuildControls();
   void BindCommands();
@@ -124,7 +121,6 @@ class TextureEditorWindow final : public QWidget, public TextureEditorView {
   WindowRegistry& windows_;
   ProjectState& state_;
 
-  QWidget* content_ = nullptr;
   QComboBox* slotList_ = nullptr;
   QPushButton* previous_ = nullptr;
   QPushButton* next_ = nullptr;

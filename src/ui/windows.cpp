@@ -20,6 +20,9 @@ constexpr WindowFactory kWindowFactories[] = {
     {Window::kView3d, CreateView3dWindow},
     {Window::kTextureView, CreateTextureViewWindow},
     {Window::kTextureEditor, CreateTextureEditorWindow},
+    {Window::kMaterialEditor, CreateMaterialEditorWindow},
+    {Window::kObjects, CreateObjectsWindow},
+    {Window::kModifiers, CreateModifiersWindow},
 };
 
 bool IsToolWindow(Window w) {

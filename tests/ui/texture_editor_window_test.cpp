@@ -27,6 +27,7 @@
 #include "texture/texture_text.h"
 #include "ui/editor_fixture.h"
 #include "ui/number_field.h"
+#include "ui/slot_list.h"
 #include "ui/texture_view_window.h"
 
 namespace quob {
@@ -342,12 +343,21 @@ TEST_F(TextureEditorWindowTest, ClearAllAsksFirst) {
   EXPECT_TRUE(History().isEmpty());
 }
 
-TEST_F(TextureEditorWindowTest, TheNameTakesNoSemicolonAndSaysWhy) {
+TEST_F(TextureEditorWindowTest, TheNameTakesNoSemicolonSaysWhyAndShowsInTheTextureLists) {
+  editor.Create({Window::kObjects, Window::kMaterialEditor});
   window.nameField()->setFocus();
   QTest::keyClicks(window.nameField(), "bri;ck");
   EXPECT_EQ(window.nameField()->text(), "brick");
   EXPECT_STREQ(tex().slots[0].name.data(), "brick");
   EXPECT_TRUE(StatusLine().contains("cannot hold \";\""));
+  // The objects window and the material editor list the texture by its new name at once.
+  for (Window w : {Window::kObjects, Window::kMaterialEditor}) {
+    int showing = 0;
+    for (SlotList* list : editor.windows.widget(w)->findChildren<SlotList*>()) {
+      if (list->itemText(0) == SlotEntryText(0, "brick")) ++showing;
+    }
+    EXPECT_GE(showing, 1) << WindowIndex(w);
+  }
   // The saved texture reads back with the same name.
   const std::string text = WriteTextureText(state());
   tex().slots[0].name.fill(0);

@@ -17,8 +17,8 @@
 #include "platform/gfx/headless_context.h"
 #include "platform/gfx/opengl_device.h"
 #include "reference_scene.h"
-#include "scene/camera_transform.h"
 #include "render/frame.h"
+#include "scene/camera_transform.h"
 #include "scene/mesh_builder.h"
 #include "scene/scene_access.h"
 

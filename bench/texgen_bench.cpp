@@ -2,18 +2,12 @@
 // what one slider move costs in the texture editor and one step costs in a pack load.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <vector>
 
-#include "texture/font_loading.h"
 #include "app/project_state.h"
 #include "bench_workers.h"
+#include "command_bench_state.h"
 #include "texture/command_table.h"
 #include "texture/interpreter.h"
 #include "texture/stages.h"
@@ -22,49 +16,14 @@ namespace {
 
 using namespace quob;
 
-// A program folder of its own holding the image LoadTGA reads ("bench.tga", 1024 x 1024) and the
-// default font, removed when the benchmarks end.
-struct BenchFolder {
-  std::filesystem::path path;
-  BenchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quob-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path = pattern;
-    std::vector<uint8_t> tga(18 + PictureBytes(1024));
-    for (size_t i = 18; i < tga.size(); ++i) tga[i] = uint8_t(i * 131 >> 3);
-    if (std::FILE* f = std::fopen((path / "bench.tga").c_str(), "wb")) {
-      std::fwrite(tga.data(), 1, tga.size(), f);
-      std::fclose(f);
-    }
-  }
-  ~BenchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-};
-
-const BenchFolder& Folder() {
-  static const BenchFolder folder;
-  return folder;
-}
-
 // Runs `row` at size range(0); with a second argument, on that many threads (the commands that
 // compute their rows in bands share them out).
 void RunCommand(benchmark::State& st, int row, std::array<int32_t, 7> params,
                 WorkerPool* workers = nullptr) {
   const int size = int(st.range(0));
-  auto s = CreateProjectState(
-      ProgramFolder(Folder().path, ProgramFolder::ForCurrentUser().readOnlyFolders()));
+  auto s = bench::CommandBenchState(size);
   if (workers) s->services.workers = workers;
-  LoadFontBitmap(*s, "micra.wbmp");
   TextureStore& t = s->textures;
-  t.textureSize = size;
-  t.currentStage = 2;
-  std::snprintf(t.slots[0].name.data(), t.slots[0].name.size(), "bench.tga");
-  std::snprintf(t.slots[0].program[2].text.data(), kTextCapacity, "QUOBRASTINE 2026!");
-  // A previous stage with varied bytes, as a real program's would be.
-  uint8_t* prev = StagePointer(*s, 1);
-  for (size_t i = 0; i < PictureBytes(size); ++i) prev[i] = uint8_t((i * 2654435761u) >> 13);
-  CopyStage(*s, 1, 2);
   for (auto _ : st) {
     t.sliders = params;
     ExecuteCommand(*s, row);

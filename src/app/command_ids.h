@@ -105,6 +105,44 @@ enum CommandId : int32_t {
   kCmdZoom25 = 32832,
   kCmdZoomMin = 32819,
 
+  // ---- The texture editor's controls (scope Window::kTextureEditor): each id does what its
+  // control does. Other windows set the engine's controls first and send these: the texture
+  // view its picks and DrwTxt's text (TextureStore::pickedRow set: the command list), its clicks
+  // and wheel (TextureStore::sliders set: a slider), its double-click ("OK").
+  kTextureEditorShowObjectTexture = 1003,  // the slot list, set to the current object's texture
+  kTextureEditorPreviousSlot = 1033,       // "<"
+  kTextureEditorNextSlot = 1034,           // ">"
+  kTextureEditorCommandList = 1039,        // shows the picked command and previews it
+  kTextureEditorOk = 1035,
+  kTextureEditorInsert = 1040,
+  kTextureEditorDelete = 1031,
+  kTextureEditorChange = 1037,
+  kTextureEditorClearAll = 1032,
+  kTextureEditorDefaults = 1027,   // "defP"
+  kTextureEditorPrerender = 1197,  // "prerender"
+  // The parameter rows 1 ... 7: slider (moved), "+", "-".
+  kTextureEditorSlider1 = 1044,
+  kTextureEditorSlider2 = 1026,
+  kTextureEditorSlider3 = 1029,
+  kTextureEditorSlider4 = 1041,
+  kTextureEditorSlider5 = 1042,
+  kTextureEditorSlider6 = 1043,
+  kTextureEditorSlider7 = 1054,
+  kTextureEditorPlus1 = 1061,
+  kTextureEditorPlus2 = 1063,
+  kTextureEditorPlus3 = 1065,
+  kTextureEditorPlus4 = 1067,
+  kTextureEditorPlus5 = 1069,
+  kTextureEditorPlus6 = 1071,
+  kTextureEditorPlus7 = 1073,
+  kTextureEditorMinus1 = 1058,
+  kTextureEditorMinus2 = 1062,
+  kTextureEditorMinus3 = 1064,
+  kTextureEditorMinus4 = 1066,
+  kTextureEditorMinus5 = 1068,
+  kTextureEditorMinus6 = 1070,
+  kTextureEditorMinus7 = 1072,
+
   // ---- The objects window's controls (scope Window::kObjects).
   kObjectsCreate = 1082,              // "Create"
   kObjectsCopy = 1098,                // "Copy"
@@ -157,5 +195,16 @@ enum CommandId : int32_t {
 constexpr int32_t SelectSceneCommand(int scene) {
   return kCmdSelectScene0 + scene;
 }
+
+// The texture editor's parameter row k (0-based): its slider, "+" and "-".
+inline constexpr int32_t kTextureEditorSliders[7] = {
+    kTextureEditorSlider1, kTextureEditorSlider2, kTextureEditorSlider3, kTextureEditorSlider4,
+    kTextureEditorSlider5, kTextureEditorSlider6, kTextureEditorSlider7};
+inline constexpr int32_t kTextureEditorPlus[7] = {
+    kTextureEditorPlus1, kTextureEditorPlus2, kTextureEditorPlus3, kTextureEditorPlus4,
+    kTextureEditorPlus5, kTextureEditorPlus6, kTextureEditorPlus7};
+inline constexpr int32_t kTextureEditorMinus[7] = {
+    kTextureEditorMinus1, kTextureEditorMinus2, kTextureEditorMinus3, kTextureEditorMinus4,
+    kTextureEditorMinus5, kTextureEditorMinus6, kTextureEditorMinus7};
 
 }  // namespace quob

@@ -18,6 +18,7 @@
 #include "scene/mesh_types.h"
 #include "scene/scene_types.h"
 #include "sound/sample_types.h"
+#include "texture/slot_edit_types.h"
 #include "texture/texture_types.h"
 #include "timeline/player_types.h"
 #include "timeline/track_types.h"
@@ -48,6 +49,7 @@ struct WorkBuffers {
 // Every engine operation takes the state it works on; nothing is global.
 struct ProjectState {
   TextureStore textures;
+  SlotEditHistory textureEdits;  // the texture editor's undo and redo
   SceneStore scenes;
   CloneCopies cloneCopies;  // what the clone expansion overwrote, for saving
   MeshBuffers mesh;

@@ -8,6 +8,7 @@
 #include "scene/undo_snapshots.h"
 #include "texture/font_loading.h"
 #include "texture/program_editing.h"
+#include "texture/slot_edits.h"
 #include "texture/slot_regeneration.h"
 #include "texture/upload.h"
 #include "timeline/player.h"
@@ -49,6 +50,8 @@ void ShowWarnings(ProjectState& state, const std::vector<std::string>& warnings)
 void ApplyPackContents(ProjectState& state, const PackContents& c, bool withTextures) {
   TextureStore& t = state.textures;
   if (withTextures) {
+    DropChangeMode(state);
+    ForgetSlotEdits(state);
     for (TextureSlot& slot : t.slots) slot.stageCount = 1;
     t.currentStage = 1;
   }

@@ -42,7 +42,7 @@ std::string WritePackBytes(ProjectState& state) {
   SelectTextureSlot(state, current);  // commits the working size and stage count
   for (int s = 0; s < kPackTexturesWritten; ++s) {
     SelectTextureSlot(state, s);
-    AppendNumberComma(out, t.currentStage);
+    AppendNumberComma(out, ProgramStageCount(t));
     out += WriteTextureText(state);
   }
   SelectTextureSlot(state, current);

@@ -91,7 +91,10 @@ bool Replay(ProjectState& state, ReplayMode mode, bool clearFirst) {
     if (state.cancel.Raised()) break;
     const int row = t.slots[t.currentTexture].program[i].command;
     LoadStepIntoSliders(state, i);
-    if (mode == ReplayMode::kEditorRefresh) editor.StepLoaded(i, row);
+    if (mode == ReplayMode::kEditorRefresh) {
+      t.pickedRow = row;  // the editor's command list shows the step's command
+      editor.StepLoaded(i, row);
+    }
     if (copyPending != 0 && !OverwritesOut(row)) CopyStage(state, copyPending, i);
     ExecuteCommand(state, row);
     t.viewStage = i;

@@ -46,7 +46,7 @@ void CommitWorkingValues(ProjectState& state) {
   TextureStore& t = state.textures;
   TextureSlot& current = t.slots[t.currentTexture];
   current.storedSize = t.textureSize;
-  current.stageCount = t.currentStage;
+  current.stageCount = ProgramStageCount(t);
 }
 
 void SelectTextureSlot(ProjectState& state, int slot) {
@@ -58,14 +58,19 @@ void SelectTextureSlot(ProjectState& state, int slot) {
   MakeSlotRecordUsable(s);
   t.textureSize = s.storedSize;
   t.currentStage = s.stageCount;
+  if (t.changeMode && slot == t.changeSlot) t.currentStage = t.changeStep;
 }
 
 bool MakeTextureCurrent(ProjectState& state, int slot, ReplayMode mode) {
   if (slot < 0 || slot >= kTextureSlotCount) return true;
+  if (state.textures.changeMode) LeaveChangeMode(state, state.textures.pickedRow);
   SelectTextureSlot(state, slot);
   const bool complete = RegenerateTexture(state, mode);
   if (complete) state.textures.viewStage = state.textures.currentStage;
-  if (mode == ReplayMode::kEditorRefresh) UpdateTextureView(state);
+  if (mode == ReplayMode::kEditorRefresh) {
+    state.textures.pickedRow = 0;  // the editor's list starts again at its first row
+    UpdateTextureView(state);
+  }
   return complete;
 }
 
@@ -132,10 +137,12 @@ EditStatus EnterChangeMode(ProjectState& state, int step) {
   t.changeMode = true;
   t.changeStageCount = t.currentStage;
   t.changeStep = step;
+  t.changeSlot = t.currentTexture;
   t.currentStage = step;
   CopyStage(state, step, step + 1);
   const int row = CurrentSlot(state).program[step].command;
   LoadStepIntoSliders(state, step);
+  t.pickedRow = row;
   state.services.textureEditor->StepLoaded(step, row);
   ExecuteCommand(state, row);
   t.viewStage = step;
@@ -163,6 +170,7 @@ EditStatus LeaveChangeMode(ProjectState& state, int row) {
   for (int j = i + 1; j <= m - 1; ++j) {
     const int r = program[j].command;
     LoadStepIntoSliders(state, j);
+    t.pickedRow = r;
     editor.StepLoaded(j, r);
     ExecuteCommand(state, r);
     CopyStage(state, j, j + 1);
@@ -174,6 +182,13 @@ EditStatus LeaveChangeMode(ProjectState& state, int row) {
   t.viewStage = t.currentStage;
   UpdateTextureView(state);
   return EditStatus::kDone;
+}
+
+void DropChangeMode(ProjectState& state) {
+  TextureStore& t = state.textures;
+  if (!t.changeMode) return;
+  if (t.currentTexture == t.changeSlot) t.currentStage = t.changeStageCount;
+  t.changeMode = false;
 }
 
 void ClearProgram(ProjectState& state) {
@@ -191,7 +206,7 @@ void ClearProgram(ProjectState& state) {
 EditStatus ChangeTextureSize(ProjectState& state, int size) {
   TextureStore& t = state.textures;
   if (!IsTextureSize(size)) return EditStatus::kNothing;
-  if (t.currentStage - 1 > MaxProgramSteps(size)) return EditStatus::kTooLarge;
+  if (ProgramStageCount(t) - 1 > MaxProgramSteps(size)) return EditStatus::kTooLarge;
   if (size == t.textureSize) return EditStatus::kNothing;
   // Animated parameters and the clock stand still while the program is rebuilt.
   const int32_t lock = t.animationLock;

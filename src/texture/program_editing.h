@@ -13,21 +13,32 @@ enum class EditStatus {
   kTooLarge,     // refused: the program does not fit StageMemory at the requested size
 };
 
+// The stage count of the current slot's program. It is CurrentStage, except in Change mode,
+// where CurrentStage stands at the step being changed and the program still has the stage count
+// remembered on entry (the step itself is written only when the mode ends).
+inline int32_t ProgramStageCount(const TextureStore& t) {
+  return t.changeMode && t.currentTexture == t.changeSlot ? t.changeStageCount : t.currentStage;
+}
+
 // Commits the working size and stage count of the current slot into its record, makes slot n
 // current and loads its working values (after MakeSlotRecordUsable). No regeneration (the pack
-// writer walks slots this way).
+// writer walks slots this way). Change mode stays on: coming back to the slot being changed puts
+// CurrentStage back at its step.
 void SelectTextureSlot(ProjectState& state, int slot);
 
-// The first half of SelectTextureSlot: the working size and stage count of the current slot
-// into its record.
+// The first half of SelectTextureSlot: the working size and program stage count of the current
+// slot into its record.
 void CommitWorkingValues(ProjectState& state);
 
 // A record whose size or stage count cannot be worked with (never given defaults, or damaged)
 // becomes an empty program of its size, or of 32 x 32.
 void MakeSlotRecordUsable(TextureSlot& slot);
 
-// SelectTextureSlot, then regenerates slot n so that its stages are valid (MakeTextureCurrent).
-// False when the regeneration was stopped early (RegenerateTexture).
+// SelectTextureSlot, then regenerates slot n so that its stages are valid (MakeTextureCurrent);
+// for the editor (kEditorRefresh) the pick goes back to the command list's first row.
+// Change mode ends first as "OK" ends it, with the picked row, so the step being changed is
+// neither lost nor left standing as the program's end. False when the regeneration was stopped
+// early (RegenerateTexture).
 bool MakeTextureCurrent(ProjectState& state, int slot,
                         ReplayMode mode = ReplayMode::kEditorRefresh);
 
@@ -51,6 +62,10 @@ EditStatus DeleteCommand(ProjectState& state, int step);
 // with the controls' values into step i and re-executes the steps after it.
 EditStatus EnterChangeMode(ProjectState& state, int step);
 EditStatus LeaveChangeMode(ProjectState& state, int row);
+
+// Ends Change mode without writing the step (a load is about to replace the program):
+// CurrentStage is the program's stage count again.
+void DropChangeMode(ProjectState& state);
 
 // Empties the current program (after the user confirmed).
 void ClearProgram(ProjectState& state);

@@ -8,6 +8,8 @@
 #include "platform/header_element.h"
 #include "texture/command_table.h"
 #include "texture/interpreter.h"
+#include "texture/program_editing.h"
+#include "texture/slot_edits.h"
 #include "texture/stages.h"
 #include "texture/upload.h"
 
@@ -23,13 +25,14 @@ std::string WriteTextureText(const ProjectState& state) {
   const TextureStore& t = state.textures;
   const TextureSlot& slot = t.slots[t.currentTexture];
   std::string out = "texture generation log\n";
-  if (t.currentStage < 1) return out;
+  const int stageCount = ProgramStageCount(t);
+  if (stageCount < 1) return out;
   out += "tsize=" + std::to_string(t.textureSize) + ";\n";
   out += "ttype=" + std::to_string(slot.type) + ";\n";
   out += "tname=";
   out += FieldText(slot.name);
   out += ";\n";
-  for (int i = 1; i <= t.currentStage - 1 && i < kProgramRecords; ++i) {
+  for (int i = 1; i <= stageCount - 1 && i < kProgramRecords; ++i) {
     const TextureCommand& rec = slot.program[i];
     // Only table rows reach a program; anything else is kept in place as a pass-through step so
     // that the stage numbers of the later steps stay as they are.
@@ -266,14 +269,19 @@ TextureTextResult LoadTextureText(ProjectState& state, std::string_view text,
   TextureTextResult result = ParseTextureText(state.textures.table, text, parsed);
   if (!result.ok) return result;
   TextureStore& t = state.textures;
-  state.services.textureEditor->HistoryCleared();
-  t.animationLock = 1;
-  t.currentStage = 1;
-  ReportUnknownCommands(state, parsed, where);
-  ApplyParsedTexture(state, parsed);
-  RegenerateTexture(state, ReplayMode::kEditorRefresh);
-  t.viewStage = t.currentStage;
-  UpdateTextureView(state);
+  // Loading over a slot is an edit of it that "undo" takes back.
+  RememberSlotEdit(state, [&] {
+    state.services.textureEditor->HistoryCleared();
+    DropChangeMode(state);  // the step being changed belongs to the program the file replaces
+    t.animationLock = 1;
+    t.currentStage = 1;
+    ReportUnknownCommands(state, parsed, where);
+    ApplyParsedTexture(state, parsed);
+    RegenerateTexture(state, ReplayMode::kEditorRefresh);
+    t.viewStage = t.currentStage;
+    UpdateTextureView(state);
+    return true;
+  });
   return result;
 }
 

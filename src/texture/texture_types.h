@@ -147,11 +147,15 @@ struct TextureStore {
 
   // The seven parameter controls of the texture editor: the value source of every execution.
   std::array<int32_t, 7> sliders{};
+  // The row picked in the texture editor's command list, whose parameters the controls carry.
+  int32_t pickedRow = 0;
 
-  // Change mode of the editor (ReplaceCommand): on, with the stage count remembered on entry.
+  // Change mode of the editor (ReplaceCommand): on, with the stage count remembered on entry,
+  // for the step `changeStep` of slot `changeSlot`.
   bool changeMode = false;
   int32_t changeStageCount = 0;
   int32_t changeStep = 0;
+  int32_t changeSlot = 0;
 
   AnimationSettings animation;
   int32_t animationLock = 1;  // TextureAnimationLock

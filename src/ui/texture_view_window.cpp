@@ -1,10 +1,16 @@
 #include "ui/texture_view_window.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "app/command_ids.h"
+#include "app/file_dialogs.h"
+#include "platform/png_image.h"
+#include "texture/editor_controls.h"
 #include "texture/stages.h"
 #include "texture/texture_view_mapping.h"
 #include "texture/upload.h"
@@ -21,10 +27,23 @@ namespace {
 constexpr int kFrameWidth = 6;
 constexpr int kFrameHeight = 48;
 
+// The letters that pick frequent commands.
+struct LetterPick {
+  int32_t key;
+  int row;
+};
+constexpr LetterPick kLetterPicks[] = {
+    {'A', kRowAddParticle}, {'B', kRowBlur},  {'C', kRowCrossFade}, {'D', kRowMap2dPShift},
+    {'J', kRowAdjustColor}, {'L', kRowLenz},  {'M', kRowMixer},     {'N', kRowAddNoise},
+    {'S', kRowPShift},      {'T', kRowTwirl}, {'Z', kRowRotorZoom},
+};
+
+constexpr char kSavePictureText[] = "Save picture as PNG…";
+
 }  // namespace
 
-TextureViewWindow::TextureViewWindow(ProjectState& state, QWidget* owner)
-    : QWidget(owner, Qt::Window), state_(state) {
+TextureViewWindow::TextureViewWindow(WindowRegistry& windows, QWidget* owner)
+    : QWidget(owner, Qt::Window), windows_(windows), state_(windows.state()) {
   setWindowTitle(QString::fromUtf8(RowOf(Window::kTextureView).title));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
@@ -86,9 +105,57 @@ bool TextureViewWindow::event(QEvent* event) {
   return QWidget::event(event);
 }
 
+void TextureViewWindow::Pick(int row) {
+  PickCommand(state_, row);
+  windows_.Command(Window::kTextureEditor, kTextureEditorCommandList);
+}
+
+void TextureViewWindow::TypeText(QKeyEvent* event) {
+  // Character messages: the key's text, Backspace as its control character.
+  char32_t c = 0;
+  if (event->key() == Qt::Key_Backspace) {
+    c = 8;
+  } else if (!event->text().isEmpty()) {
+    c = event->text().toUcs4().value(0);
+  } else {
+    return;  // Shift, Ctrl and the like type nothing
+  }
+  TypeDrawTextCharacter(state_, c);
+  windows_.Command(Window::kTextureEditor, kTextureEditorCommandList);
+}
+
+void TextureViewWindow::SetPositionAt(QPoint at) {
+  const ClickParameters p = ClickToParameters(state_.textures.textureSize, width(), height(), zoom_,
+                                              panX_, panY_, at.x(), at.y());
+  if (SetPickedPosition(state_, p.column, p.row) && state_.textures.animationLock == 1) {
+    windows_.Command(Window::kTextureEditor, kTextureEditorSliders[0]);
+  }
+}
+
 void TextureViewWindow::keyPressEvent(QKeyEvent* event) {
   heldKeys_.Update(*event);
   const int32_t key = KeyFromQt(event->key());
+  // While DrwTxt is picked the keys type its text (function keys stay the window behaviour's).
+  if (DrawTextPicked(state_)) {
+    if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+      TypeText(event);
+    }
+    return;
+  }
+  const bool plain =
+      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  if (key == kKeyTab) {
+    Pick(TabPickRow(state_.textures.pickedRow, event->modifiers() & Qt::ControlModifier));
+    return;
+  }
+  if (plain) {
+    for (const LetterPick& l : kLetterPicks) {
+      if (key == l.key) {
+        Pick(l.row);
+        return;
+      }
+    }
+  }
   switch (key) {
     case '0':
       zoom_ = 64;
@@ -132,13 +199,18 @@ void TextureViewWindow::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void TextureViewWindow::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && moveMode_) {
+  if (event->button() != Qt::LeftButton) return;
+  state_.textures.viewStage = state_.textures.currentStage;
+  if (moveMode_) {
     const QPoint p = event->position().toPoint();
     dragging_ = true;
     grabX_ = p.x() - panX_;
     grabY_ = p.y() - panY_;
     ShowCursorForMode();
+    return;
   }
+  // A click sets the position as a drag with the button held does.
+  SetPositionAt(event->position().toPoint());
 }
 
 void TextureViewWindow::mouseMoveEvent(QMouseEvent* event) {
@@ -147,8 +219,40 @@ void TextureViewWindow::mouseMoveEvent(QMouseEvent* event) {
     panX_ = p.x() - grabX_;
     panY_ = p.y() - grabY_;
     UpdateAndUpload();
+  } else if ((event->buttons() & Qt::LeftButton) && !moveMode_) {
+    state_.textures.viewStage = state_.textures.currentStage;
+    SetPositionAt(event->position().toPoint());
   }
   ShowCursorForMode();
+}
+
+void TextureViewWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  state_.textures.viewStage = state_.textures.currentStage;
+  windows_.Command(Window::kTextureEditor, kTextureEditorOk);
+}
+
+void TextureViewWindow::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  QAction* save = menu.addAction(QString::fromUtf8(kSavePictureText));
+  save->setEnabled(StageInRange(state_, state_.textures.viewStage));
+  bool chosen = false;
+  connect(save, &QAction::triggered, this, [&chosen] { chosen = true; });
+  menu.exec(event->globalPos());
+  // The dialog opens once the menu is gone.
+  if (chosen) SavePicture();
+}
+
+void TextureViewWindow::SavePicture() {
+  const TextureStore& t = state_.textures;
+  if (!StageInRange(state_, t.viewStage)) return;
+  const std::optional<std::filesystem::path> path =
+      AskSaveFile(state_, FileFilter{"PNG picture", "*.png"}, "", ".png");
+  if (!path) return;
+  const std::vector<uint8_t> rgba =
+      PictureToRgbaTopFirst(StagePointer(state_, t.viewStage), t.textureSize);
+  ReportIfFailed(state_, WritePngRgba(*path, t.textureSize, t.textureSize, rgba.data()),
+                 "Save picture as PNG");
 }
 
 void TextureViewWindow::mouseReleaseEvent(QMouseEvent* event) {
@@ -163,8 +267,12 @@ void TextureViewWindow::wheelEvent(QWheelEvent* event) {
   if (delta == 0) return;
   // With a parameter key 1..7 held the wheel edits that parameter of the texture editor's
   // command, not the zoom.
-  for (int k = '1'; k <= '7'; ++k) {
-    if (heldKeys_.IsDown(k)) return;
+  for (int k = 0; k < 7; ++k) {
+    if (!heldKeys_.IsDown('1' + k)) continue;
+    if (WheelParameter(state_, k, delta)) {
+      windows_.Command(Window::kTextureEditor, kTextureEditorSliders[k]);
+    }
+    return;
   }
   zoom_ = WheelZoom(zoom_, delta);
   UpdateAndUpload();
@@ -185,7 +293,7 @@ void TextureViewWindow::focusOutEvent(QFocusEvent* event) {
 }
 
 CreatedWindow CreateTextureViewWindow(WindowRegistry& windows) {
-  auto* view = new TextureViewWindow(windows.state(), windows.owner());
+  auto* view = new TextureViewWindow(windows, windows.owner());
   return {view, [view] { view->UpdateView(); }};
 }
 

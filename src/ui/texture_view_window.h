@@ -9,15 +9,20 @@
 
 namespace quob {
 
+class WindowRegistry;
+
 // The texture view: stage ViewStage of the current texture, zoomed and panned over a grey or
 // black background. Keys 0, 8 and 9 set the zoom, W the background, Space held drags the
-// picture with the left button; the wheel zooms. Its close box, moves, pointer focus and
-// F1 ... F5 are the shared window behaviour's.
+// picture with the left button; the wheel zooms. It steers the texture editor: Tab and letters
+// pick commands, typing edits DrwTxt's text while DrwTxt is picked, the left button sets the
+// position of position commands, the wheel with 1 ... 7 held changes that parameter, a
+// double-click commits ("OK"). Its context menu saves the shown picture as PNG. Its close box,
+// moves, pointer focus and F1 ... F5 are the shared window behaviour's.
 class TextureViewWindow : public QWidget {
   Q_OBJECT
 
  public:
-  TextureViewWindow(ProjectState& state, QWidget* owner);
+  TextureViewWindow(WindowRegistry& windows, QWidget* owner);
 
   // Draws the shown stage again and sets the title "<ViewStage> texture stage".
   void UpdateView();
@@ -41,6 +46,8 @@ class TextureViewWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   enum Background : uint32_t { kGray = 0x80808080u, kBlack = 0x00000000u };
@@ -53,6 +60,13 @@ class TextureViewWindow : public QWidget {
   int OuterWidth() const;
   int OuterHeight() const;
 
+  // What the view asks of the texture editor, through its command scope.
+  void Pick(int row);
+  void TypeText(QKeyEvent* event);
+  void SetPositionAt(QPoint at);
+  void SavePicture();
+
+  WindowRegistry& windows_;
   ProjectState& state_;
   QImage image_;
   int zoom_ = 64;

@@ -412,5 +412,16 @@ TEST_F(PackTest, FailedWriteLeavesTheOldFileIntact) {
   EXPECT_EQ(files, 1);  // no temporary file left behind
 }
 
+// A save while the texture editor changes a step writes the whole program, as before the change.
+TEST_F(PackTest, ASaveDuringChangeModeWritesTheWholeProgram) {
+  BuildSampleProject(state());
+  ASSERT_EQ(state().textures.currentStage, 3);
+  const std::string before = PackBytesAsSaved(state());
+  ASSERT_EQ(EnterChangeMode(state(), 1), EditStatus::kDone);
+  EXPECT_EQ(PackBytesAsSaved(state()), before);
+  EXPECT_EQ(state().textures.currentStage, 1);
+  EXPECT_TRUE(state().textures.changeMode);
+}
+
 }  // namespace
 }  // namespace quob::test

@@ -8,6 +8,7 @@
 #include "texture/command_table.h"
 #include "texture/interpreter.h"
 #include "texture/stages.h"
+#include "texture/texture_text.h"
 
 namespace quob {
 namespace {
@@ -190,6 +191,47 @@ TEST_F(ProgramEditing, MakingASlotCurrentCommitsTheOldOneAndReplaysTheNewOne) {
   EXPECT_EQ(tex().viewStage, 2);
   EXPECT_EQ(StagePointer(state(), 1)[3], 255);
   EXPECT_EQ(history.history.size(), 1u);
+}
+
+// While a step is being changed, CurrentStage stands at that step; what is saved and what a slot
+// change commits is still the whole program.
+TEST_F(ProgramEditing, ChangeModeKeepsTheWholeProgramForSavesAndSlotChanges) {
+  Commit(kRowClear);
+  Commit(kRowClearAlfa);
+  Commit(kRowInvertAlfa);
+  const std::string whole = WriteTextureText(state());
+  ASSERT_EQ(EnterChangeMode(state(), 2), EditStatus::kDone);
+  EXPECT_EQ(WriteTextureText(state()), whole);
+  EXPECT_EQ(ProgramStageCount(tex()), 4);
+
+  // The pack writer's walk over the slots comes back to the step being changed.
+  SelectTextureSlot(state(), 9);
+  EXPECT_EQ(tex().slots[0].stageCount, 4);
+  SelectTextureSlot(state(), 0);
+  EXPECT_EQ(tex().currentStage, 2);
+  EXPECT_TRUE(tex().changeMode);
+
+  // Making another slot current ends the mode as "OK" does, with the picked command.
+  tex().pickedRow = kRowCopyBlueToAlfa;
+  PreviewCommand(state(), kRowCopyBlueToAlfa);
+  MakeTextureCurrent(state(), 9);
+  EXPECT_FALSE(tex().changeMode);
+  EXPECT_EQ(tex().slots[0].stageCount, 4);
+  MakeTextureCurrent(state(), 0);
+  EXPECT_EQ(Commands(), (std::vector<int>{kRowClear, kRowCopyBlueToAlfa, kRowInvertAlfa}));
+
+  // A size the whole program does not fit is refused, whatever step is being changed.
+  tex().textureSize = 1024;
+  for (int i = 4; i <= MaxProgramSteps(1024); ++i) Commit(kRowEmpty);
+  ChangeTextureSize(state(), 512);
+  Commit(kRowEmpty);
+  ASSERT_EQ(EnterChangeMode(state(), 1), EditStatus::kDone);
+  EXPECT_EQ(ChangeTextureSize(state(), 1024), EditStatus::kTooLarge);
+
+  // A load drops the mode: the program it brings has nothing to do with the step.
+  DropChangeMode(state());
+  EXPECT_FALSE(tex().changeMode);
+  EXPECT_EQ(tex().currentStage, MaxProgramSteps(1024) + 2);
 }
 
 }  // namespace

@@ -36,6 +36,10 @@ void EditorFrontend::ShowStatus(std::string_view text) {
   if (windows_) windows_->Note(text);
 }
 
+void EditorFrontend::TimelineMoved() {
+  if (windows_) windows_->TimelineMoved();
+}
+
 void EditorFrontend::Progress(std::string_view what, int done, int total) {
   if (total <= 0 || done >= total) {
     progress_.reset();

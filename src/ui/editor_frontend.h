@@ -25,6 +25,7 @@ class EditorFrontend final : public Frontend {
   void SetWindowTitle(Window window, std::string_view title) override;
   void ShowTextureView() override;
   void ShowStatus(std::string_view text) override;
+  void TimelineMoved() override;
   void Progress(std::string_view what, int done, int total) override;
 
   // True while long work shows its progress: idle frames wait until it ends.

@@ -24,10 +24,6 @@ constexpr std::array<NumberFormat, 3> kDurationFormats = {
     NumberFormat{true, 32, 0, 59}, NumberFormat{true, 32, 0, 59}, NumberFormat{true, 32, 0, 999}};
 constexpr std::array<const char*, 3> kDurationParts = {"min", "sec", "msec"};
 
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 int CommandCount(const NewTrackEntry& entry) {
   return std::min<int>(entry.commandCount, kNewTrackCommands);
 }
@@ -41,7 +37,8 @@ CommandEditor::CommandEditor(ProjectState& state, WindowRegistry& windows, QWidg
   list_->setMinimumWidth(100);
   command_ = new QComboBox(this);
   command_->setObjectName("entryCommand");
-  for (int c = 0; c < kNewTrackCommandCount; ++c) command_->addItem(Text(NewTrackCommandName(c)));
+  for (int c = 0; c < kNewTrackCommandCount; ++c)
+    command_->addItem(FromUtf8(NewTrackCommandName(c)));
 
   auto* fields = new QGridLayout;
   fields->addWidget(LabelFor("command", command_, this), 0, 0);
@@ -54,6 +51,7 @@ CommandEditor::CommandEditor(ProjectState& state, WindowRegistry& windows, QWidg
     field->setMaximumWidth(50);
     duration_[k] = field;
     fields->addWidget(field, 1, int(k) + 1);
+    connect(field, &NumberField::textEdited, this, [this] { FieldsEdited(); });
   }
   durationLabel_->setBuddy(duration_[0]);
   for (size_t k = 0; k < parameters_.size(); ++k) {
@@ -65,11 +63,7 @@ CommandEditor::CommandEditor(ProjectState& state, WindowRegistry& windows, QWidg
     parameterLabels_[k]->setBuddy(field);
     fields->addWidget(parameterLabels_[k], int(k) + 2, 0);
     fields->addWidget(field, int(k) + 2, 1);
-  }
-  for (NumberField* f : duration_)
-    connect(f, &NumberField::textEdited, this, [this] { FieldsEdited(); });
-  for (NumberField* f : parameters_) {
-    connect(f, &NumberField::textEdited, this, [this] { FieldsEdited(); });
+    connect(field, &NumberField::textEdited, this, [this] { FieldsEdited(); });
   }
 
   auto* buttons = new QHBoxLayout;
@@ -117,7 +111,7 @@ void CommandEditor::ShowCommands(int select) {
   const int count = entry ? CommandCount(*entry) : 0;
   const QSignalBlocker quiet(list_);
   for (int c = 0; c < count; ++c) {
-    SetListLine(list_, c, Text(NewTrackCommandName(entry->commands[size_t(c)].command)));
+    SetListLine(list_, c, FromUtf8(NewTrackCommandName(entry->commands[size_t(c)].command)));
   }
   TrimList(list_, count);
   list_->setCurrentRow(select < count ? select : -1);
@@ -142,14 +136,14 @@ void CommandEditor::FillEditor() {
 
 void CommandEditor::ShowLabels(int command) {
   const NewTrackCommandLabels& labels = NewTrackCommandLabelsOf(command);
-  const QString duration = Text(labels.duration);
+  const QString duration = FromUtf8(labels.duration);
   durationLabel_->setText(duration);
   // Each field is named by what its label says now.
   for (size_t k = 0; k < duration_.size(); ++k) {
     duration_[k]->setAccessibleName(duration + " " + kDurationParts[k]);
   }
   for (size_t k = 0; k < parameters_.size(); ++k) {
-    const QString label = Text(labels.parameters[k]);
+    const QString label = FromUtf8(labels.parameters[k]);
     parameterLabels_[k]->setText(label);
     parameters_[k]->setAccessibleName(label);
   }

@@ -27,7 +27,7 @@ QLabel* LabelFor(const QString& text, QWidget* control, QWidget* parent) {
   return label;
 }
 
-QString FromUtf8(const std::string& text) {
+QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 

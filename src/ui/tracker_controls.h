@@ -2,7 +2,7 @@
 
 #include <QString>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "app/command_scopes.h"
 
@@ -25,7 +25,7 @@ QPushButton* TrackerButton(WindowRegistry& windows, const QString& text, int32_t
 // The visible label of `control`, which names it.
 QLabel* LabelFor(const QString& text, QWidget* control, QWidget* parent);
 
-QString FromUtf8(const std::string& text);
+QString FromUtf8(std::string_view text);
 
 // The mark of the list line the playing timeline is at (the row being played, the entry that
 // fired last): its background. Moves the mark from line `marked` to line `line` (-1: none) and

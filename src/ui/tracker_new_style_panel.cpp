@@ -140,7 +140,7 @@ void NewStylePanel::Modify() {
     if (at < 0) return;
     const NewTrackEntry& e = state_.tracks.entries[size_t(at)];
     SetModifying(true);
-    comment_->setText(FromUtf8(std::string(FieldText(e.comment))));
+    comment_->setText(FromUtf8(FieldText(e.comment)));
     minutes_->setValue(e.minutes);
     seconds_->setValue(e.seconds);
     ms_->setValue(e.ms);

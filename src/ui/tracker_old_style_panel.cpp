@@ -34,7 +34,7 @@ OldStylePanel::OldStylePanel(ProjectState& state, WindowRegistry& windows, QWidg
   command_ = new QComboBox(this);
   command_->setObjectName("oldStyleCommand");
   for (int c = 0; c < kOldTrackCommandCount; ++c) {
-    command_->addItem(FromUtf8(std::string(OldTrackCommandName(c))));
+    command_->addItem(FromUtf8(OldTrackCommandName(c)));
   }
 
   auto* editor = new QGridLayout;

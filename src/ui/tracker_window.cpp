@@ -25,8 +25,7 @@ namespace {
 
 // No synthesizer for ".v2m" songs exists here: they play as silence, and the type says so.
 QString MusicTypeText(uint8_t type) {
-  const std::string_view name = MusicTypeName(type);
-  QString text = QString::fromUtf8(name.data(), qsizetype(name.size()));
+  QString text = FromUtf8(MusicTypeName(type));
   if (type == 2) text += ": plays silently";
   return text;
 }
@@ -116,7 +115,7 @@ void TrackerWindow::Refresh() {
 }
 
 void TrackerWindow::ShowMusic() {
-  musicPath_->setText(FromUtf8(std::string(FieldText(state_.tracks.musicPath))));
+  musicPath_->setText(FromUtf8(FieldText(state_.tracks.musicPath)));
   musicType_->setText(MusicTypeText(state_.tracks.musicType));
 }
 

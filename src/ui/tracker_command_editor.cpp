@@ -10,6 +10,8 @@
 #include <algorithm>
 
 #include "timeline/track_commands.h"
+#include "ui/command_button.h"
+#include "ui/log_list.h"
 #include "ui/number_field.h"
 #include "ui/tracker_controls.h"
 
@@ -41,7 +43,7 @@ CommandEditor::CommandEditor(ProjectState& state, WindowRegistry& windows, QWidg
     command_->addItem(FromUtf8(NewTrackCommandName(c)));
 
   auto* fields = new QGridLayout;
-  fields->addWidget(LabelFor("command", command_, this), 0, 0);
+  fields->addWidget(BuddyLabel("command", command_), 0, 0);
   fields->addWidget(command_, 0, 1, 1, 3);
   durationLabel_ = new QLabel(this);
   fields->addWidget(durationLabel_, 1, 0);
@@ -67,16 +69,16 @@ CommandEditor::CommandEditor(ProjectState& state, WindowRegistry& windows, QWidg
   }
 
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(TrackerButton(
-      windows, "add", kTrackerAddCommand, [this] { Add(); }, this));
-  buttons->addWidget(TrackerButton(
-      windows, "del", kTrackerDeleteCommand, [this] { Delete(); }, this));
+  buttons->addWidget(
+      CommandButton(windows, Window::kTracker, "add", kTrackerAddCommand, [this] { Add(); }));
+  buttons->addWidget(
+      CommandButton(windows, Window::kTracker, "del", kTrackerDeleteCommand, [this] { Delete(); }));
   buttons->addStretch();
   fields->addLayout(buttons, 7, 0, 1, 4);
   fields->setRowStretch(8, 1);
 
   auto* list = new QVBoxLayout;
-  list->addWidget(LabelFor("commands", list_, this));
+  list->addWidget(BuddyLabel("commands", list_));
   list->addWidget(list_);
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(list, 1);
@@ -110,11 +112,10 @@ void CommandEditor::ShowCommands(int select) {
   const NewTrackEntry* entry = Entry();
   const int count = entry ? CommandCount(*entry) : 0;
   const QSignalBlocker quiet(list_);
-  for (int c = 0; c < count; ++c) {
-    SetListLine(list_, c, FromUtf8(NewTrackCommandName(entry->commands[size_t(c)].command)));
-  }
-  TrimList(list_, count);
-  list_->setCurrentRow(select < count ? select : -1);
+  ShowEntries(
+      list_, count,
+      [entry](int c) { return FromUtf8(NewTrackCommandName(entry->commands[size_t(c)].command)); },
+      select);
 }
 
 void CommandEditor::FillEditor() {

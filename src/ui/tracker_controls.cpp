@@ -1,31 +1,9 @@
 #include "ui/tracker_controls.h"
 
-#include <QLabel>
 #include <QListWidget>
 #include <QPalette>
-#include <QPushButton>
-
-#include "ui/window_registry.h"
 
 namespace quob {
-
-QPushButton* TrackerButton(WindowRegistry& windows, const QString& text, int32_t id,
-                           CommandScopes::Handler handler, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setAutoDefault(false);
-  windows.commands().Bind(Window::kTracker, id, std::move(handler));
-  WindowRegistry* registry = &windows;
-  QObject::connect(button, &QPushButton::clicked, button,
-                   [registry, id] { registry->Command(Window::kTracker, id); });
-  return button;
-}
-
-QLabel* LabelFor(const QString& text, QWidget* control, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setBuddy(control);
-  if (control->accessibleName().isEmpty()) control->setAccessibleName(text);
-  return label;
-}
 
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -46,16 +24,6 @@ void MarkListLine(QListWidget* list, int& marked, int line) {
   list->item(line)->setBackground(QColor(mix(base.red(), amber.red()),
                                          mix(base.green(), amber.green()),
                                          mix(base.blue(), amber.blue())));
-}
-
-void SetListLine(QListWidget* list, int line, const QString& text) {
-  while (list->count() <= line) list->addItem(QString());
-  QListWidgetItem* item = list->item(line);
-  if (item->text() != text) item->setText(text);
-}
-
-void TrimList(QListWidget* list, int count) {
-  while (list->count() > count) delete list->takeItem(list->count() - 1);
 }
 
 }  // namespace quob

@@ -7,9 +7,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/c_text.h"
 #include "timeline/track_editing.h"
+#include "ui/command_button.h"
+#include "ui/log_list.h"
 #include "ui/number_field.h"
 #include "ui/tracker_command_editor.h"
 #include "ui/tracker_controls.h"
@@ -30,14 +33,13 @@ NewStylePanel::NewStylePanel(ProjectState& state, WindowRegistry& windows, QWidg
   entries_ = new QListWidget(this);
   entries_->setObjectName("newStyleEntries");
   entries_->setMinimumWidth(250);
-  add_ = TrackerButton(
-      windows, "add", kTrackerAddEntry, [this] { Add(); }, this);
-  insert_ = TrackerButton(
-      windows, "ins", kTrackerInsertEntry, [this] { Insert(); }, this);
-  delete_ = TrackerButton(
-      windows, "del", kTrackerDeleteEntry, [this] { Delete(); }, this);
-  modify_ = TrackerButton(
-      windows, "mod", kTrackerModifyEntry, [this] { Modify(); }, this);
+  add_ = CommandButton(windows, Window::kTracker, "add", kTrackerAddEntry, [this] { Add(); });
+  insert_ =
+      CommandButton(windows, Window::kTracker, "ins", kTrackerInsertEntry, [this] { Insert(); });
+  delete_ =
+      CommandButton(windows, Window::kTracker, "del", kTrackerDeleteEntry, [this] { Delete(); });
+  modify_ =
+      CommandButton(windows, Window::kTracker, "mod", kTrackerModifyEntry, [this] { Modify(); });
   minutes_ = new NumberField("min", kMinutesFormat, this);
   seconds_ = new NumberField("sec", kMinutesFormat, this);
   ms_ = new NumberField("msec", kMsFormat, this);
@@ -56,15 +58,15 @@ NewStylePanel::NewStylePanel(ProjectState& state, WindowRegistry& windows, QWidg
   auto* buttons = new QHBoxLayout;
   for (QPushButton* b : {add_, insert_, delete_, modify_}) buttons->addWidget(b);
   auto* time = new QHBoxLayout;
-  time->addWidget(LabelFor("min", minutes_, this));
+  time->addWidget(BuddyLabel("min", minutes_));
   time->addWidget(minutes_);
-  time->addWidget(LabelFor("sec", seconds_, this));
+  time->addWidget(BuddyLabel("sec", seconds_));
   time->addWidget(seconds_);
-  time->addWidget(LabelFor("msec", ms_, this));
+  time->addWidget(BuddyLabel("msec", ms_));
   time->addWidget(ms_);
   time->addStretch();
   auto* comment = new QHBoxLayout;
-  comment->addWidget(LabelFor("comment", comment_, this));
+  comment->addWidget(BuddyLabel("comment", comment_));
   comment->addWidget(comment_);
   auto* side = new QVBoxLayout;
   side->addLayout(buttons);
@@ -72,7 +74,7 @@ NewStylePanel::NewStylePanel(ProjectState& state, WindowRegistry& windows, QWidg
   side->addLayout(comment);
   side->addWidget(commands_, 1);
   auto* list = new QVBoxLayout;
-  list->addWidget(LabelFor("entries", entries_, this));
+  list->addWidget(BuddyLabel("entries", entries_));
   list->addWidget(entries_);
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(list);
@@ -88,20 +90,18 @@ int NewStylePanel::selectedEntry() const {
 
 void NewStylePanel::Refresh() {
   SetModifying(false);
-  ShowEntries(0);
+  ShowEntryList(0);
   EntrySelected();
   FollowTimeline();
 }
 
-void NewStylePanel::ShowEntries(int select) {
+void NewStylePanel::ShowEntryList(int select) {
   const TrackStore& tracks = state_.tracks;
   const QSignalBlocker quiet(entries_);
-  for (int i = 0; i < tracks.newCount; ++i) {
-    SetListLine(entries_, i, FromUtf8(EntryLine(tracks.entries[size_t(i)])));
-  }
-  TrimList(entries_, tracks.newCount);
-  if (select >= tracks.newCount) select = tracks.newCount - 1;
-  entries_->setCurrentRow(select);
+  ShowEntries(
+      entries_, tracks.newCount,
+      [&tracks](int i) { return FromUtf8(EntryLine(tracks.entries[size_t(i)])); },
+      std::min(select, tracks.newCount - 1));
   FollowTimeline();
 }
 
@@ -113,7 +113,7 @@ void NewStylePanel::Add() {
   const std::optional<NewEntry> entry = EntryToPlace(state_, minutes_->value(), seconds_->value(),
                                                      ms_->value(), comment_->text().toStdString());
   if (!entry || !AppendEntry(state_.tracks, *entry)) return;
-  ShowEntries(state_.tracks.newCount - 1);
+  ShowEntryList(state_.tracks.newCount - 1);
   EntrySelected();
 }
 
@@ -123,14 +123,14 @@ void NewStylePanel::Insert() {
   const std::optional<NewEntry> entry = EntryToPlace(state_, minutes_->value(), seconds_->value(),
                                                      ms_->value(), comment_->text().toStdString());
   if (!entry || !InsertEntry(state_.tracks, at, *entry)) return;
-  ShowEntries(at);
+  ShowEntryList(at);
   EntrySelected();
 }
 
 void NewStylePanel::Delete() {
   const int at = selectedEntry();
   if (!DeleteEntry(state_.tracks, at)) return;
-  ShowEntries(at);
+  ShowEntryList(at);
   EntrySelected();
 }
 
@@ -151,7 +151,7 @@ void NewStylePanel::Modify() {
   if (!time) return;  // stays in "mod" until the time is one
   SetModifying(false);
   ModifyEntry(state_.tracks, at, NewEntry{*time, comment_->text().toStdString()});
-  ShowEntries(at);
+  ShowEntryList(at);
   EntrySelected();
 }
 

@@ -37,7 +37,7 @@ class NewStylePanel : public QGroupBox {
   CommandEditor* commands() const { return commands_; }
 
  private:
-  void ShowEntries(int select);
+  void ShowEntryList(int select);
   void EntrySelected();
   void Add();
   void Insert();

@@ -10,6 +10,8 @@
 
 #include "timeline/track_commands.h"
 #include "timeline/track_editing.h"
+#include "ui/command_button.h"
+#include "ui/log_list.h"
 #include "ui/number_field.h"
 #include "ui/tracker_controls.h"
 
@@ -29,7 +31,6 @@ OldStylePanel::OldStylePanel(ProjectState& state, WindowRegistry& windows, QWidg
   rows_->setUniformItemSizes(true);
   rows_->setMinimumWidth(230);
   rows_->setSelectionMode(QAbstractItemView::SingleSelection);
-  for (int r = 0; r < kOldTrackRows; ++r) rows_->addItem(QString());
 
   command_ = new QComboBox(this);
   command_->setObjectName("oldStyleCommand");
@@ -38,7 +39,7 @@ OldStylePanel::OldStylePanel(ProjectState& state, WindowRegistry& windows, QWidg
   }
 
   auto* editor = new QGridLayout;
-  editor->addWidget(LabelFor("command", command_, this), 0, 0);
+  editor->addWidget(BuddyLabel("command", command_), 0, 0);
   editor->addWidget(command_, 0, 1);
   for (int k = 0; k < 4; ++k) {
     const QString label = "p" + QString::number(k + 1);
@@ -46,41 +47,29 @@ OldStylePanel::OldStylePanel(ProjectState& state, WindowRegistry& windows, QWidg
     field->setObjectName("oldStyleParameter" + QString::number(k + 1));
     field->setMaximumWidth(60);
     parameters_[size_t(k)] = field;
-    editor->addWidget(LabelFor(label, field, this), k + 1, 0);
+    editor->addWidget(BuddyLabel(label, field), k + 1, 0);
     editor->addWidget(field, k + 1, 1);
     // Only what the user types is written back: showing a row fills the fields without it.
     connect(field, &NumberField::textEdited, this, [this] { ParametersEdited(); });
   }
 
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(TrackerButton(
-      windows, "ins", kTrackerInsertRow,
-      [this] {
-        InsertOldRow(state_.tracks, selectedRow_);
-        Edited();
-      },
-      this));
-  buttons->addWidget(TrackerButton(
-      windows, "del", kTrackerDeleteRow,
-      [this] {
-        DeleteOldRow(state_.tracks, selectedRow_);
-        Edited();
-      },
-      this));
-  buttons->addWidget(TrackerButton(
-      windows, "clr", kTrackerClearRow,
-      [this] {
-        ClearOldRow(state_.tracks, selectedRow_);
-        Edited();
-      },
-      this));
-  buttons->addWidget(TrackerButton(
-      windows, "x2", kTrackerSpreadRows,
-      [this] {
-        SpreadOldRows(state_.tracks);
-        Edited();
-      },
-      this));
+  buttons->addWidget(CommandButton(windows, Window::kTracker, "ins", kTrackerInsertRow, [this] {
+    InsertOldRow(state_.tracks, selectedRow_);
+    Edited();
+  }));
+  buttons->addWidget(CommandButton(windows, Window::kTracker, "del", kTrackerDeleteRow, [this] {
+    DeleteOldRow(state_.tracks, selectedRow_);
+    Edited();
+  }));
+  buttons->addWidget(CommandButton(windows, Window::kTracker, "clr", kTrackerClearRow, [this] {
+    ClearOldRow(state_.tracks, selectedRow_);
+    Edited();
+  }));
+  buttons->addWidget(CommandButton(windows, Window::kTracker, "x2", kTrackerSpreadRows, [this] {
+    SpreadOldRows(state_.tracks);
+    Edited();
+  }));
 
   auto* side = new QVBoxLayout;
   side->addLayout(editor);
@@ -89,13 +78,14 @@ OldStylePanel::OldStylePanel(ProjectState& state, WindowRegistry& windows, QWidg
   editor->setColumnStretch(2, 1);
   auto* layout = new QHBoxLayout(this);
   auto* list = new QVBoxLayout;
-  list->addWidget(LabelFor("rows", rows_, this));
+  list->addWidget(BuddyLabel("rows", rows_));
   list->addWidget(rows_);
   layout->addLayout(list, 1);
   layout->addLayout(side);
 
   connect(rows_, &QListWidget::currentRowChanged, this, [this](int row) { RowSelected(row); });
   connect(command_, &QComboBox::activated, this, [this](int command) { CommandChosen(command); });
+  ShowRows();
 }
 
 void OldStylePanel::Refresh() {
@@ -104,13 +94,17 @@ void OldStylePanel::Refresh() {
   FollowTimeline();
 }
 
+QString OldStylePanel::RowLine(int row) const {
+  return FromUtf8(OldRowLine(state_.tracks.rows[size_t(row)], row));
+}
+
 void OldStylePanel::ShowRow(int row) {
-  SetListLine(rows_, row, FromUtf8(OldRowLine(state_.tracks.rows[size_t(row)], row)));
+  rows_->item(row)->setText(RowLine(row));
 }
 
 void OldStylePanel::ShowRows() {
-  for (int r = 0; r < kOldTrackRows; ++r) ShowRow(r);
-  if (rows_->currentRow() != selectedRow_) rows_->setCurrentRow(selectedRow_);
+  ShowEntries(
+      rows_, kOldTrackRows, [this](int r) { return RowLine(r); }, selectedRow_);
 }
 
 void OldStylePanel::FillEditor() {

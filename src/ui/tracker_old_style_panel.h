@@ -33,6 +33,7 @@ class OldStylePanel : public QGroupBox {
   QListWidget* rows() const { return rows_; }
 
  private:
+  QString RowLine(int row) const;
   void ShowRows();
   void ShowRow(int row);
   void FillEditor();

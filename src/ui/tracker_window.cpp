@@ -12,6 +12,7 @@
 #include "platform/c_text.h"
 #include "timeline/music_playback.h"
 #include "timeline/player.h"
+#include "ui/command_button.h"
 #include "ui/tooltip_style.h"
 #include "ui/tracker_controls.h"
 #include "ui/tracker_new_style_panel.h"
@@ -40,12 +41,10 @@ TrackerWindow::TrackerWindow(ProjectState& state, WindowRegistry& windows, QWidg
   musicPath_->setObjectName("musicPath");
   musicPath_->setReadOnly(true);
   musicPath_->setMinimumWidth(220);
-  QPushButton* choose = TrackerButton(
-      windows, "...", kTrackerChooseMusic,
-      [this] {
+  QPushButton* choose =
+      CommandButton(windows, Window::kTracker, "...", kTrackerChooseMusic, [this] {
         if (ChooseMusicFile(state_)) ShowMusic();
-      },
-      this);
+      });
   choose->setAccessibleDescription("choose music file");
   SetToolTip(choose, "click to load sound file");
   musicType_ = new QLineEdit(this);
@@ -56,27 +55,27 @@ TrackerWindow::TrackerWindow(ProjectState& state, WindowRegistry& windows, QWidg
   style_->setObjectName("trackerStyle");
   style_->addItems({"OldStyle tracker", "NewStyle tracker"});
 
-  QPushButton* playWithMusic = TrackerButton(
-      windows, "play with music", kTrackerPlayWithMusic,
-      [this] { StartPlaying(state_, PlayMode::kPlayWithMusic); }, this);
-  QPushButton* play = TrackerButton(
-      windows, "play", kTrackerPlay,
-      [this] { StartPlaying(state_, PlayMode::kPlay, oldStyle_->selectedRow()); }, this);
-  QPushButton* stop = TrackerButton(
-      windows, "stop", kTrackerStop, [this] { StopPlaying(state_); }, this);
+  QPushButton* playWithMusic =
+      CommandButton(windows, Window::kTracker, "play with music", kTrackerPlayWithMusic,
+                    [this] { StartPlaying(state_, PlayMode::kPlayWithMusic); });
+  QPushButton* play = CommandButton(windows, Window::kTracker, "play", kTrackerPlay, [this] {
+    StartPlaying(state_, PlayMode::kPlay, oldStyle_->selectedRow());
+  });
+  QPushButton* stop = CommandButton(windows, Window::kTracker, "stop", kTrackerStop,
+                                    [this] { StopPlaying(state_); });
 
   oldStyle_ = new OldStylePanel(state, windows, this);
   newStyle_ = new NewStylePanel(state, windows, this);
 
   auto* music = new QGridLayout;
-  music->addWidget(LabelFor("sound", musicPath_, this), 0, 0);
+  music->addWidget(BuddyLabel("sound", musicPath_), 0, 0);
   music->addWidget(musicPath_, 0, 1);
   music->addWidget(choose, 0, 2);
-  music->addWidget(LabelFor("sound type", musicType_, this), 0, 3);
+  music->addWidget(BuddyLabel("sound type", musicType_), 0, 3);
   music->addWidget(musicType_, 0, 4);
   music->setColumnStretch(1, 1);
   auto* playing = new QHBoxLayout;
-  playing->addWidget(LabelFor("tracker type", style_, this));
+  playing->addWidget(BuddyLabel("tracker type", style_));
   playing->addWidget(style_);
   playing->addSpacing(20);
   playing->addWidget(playWithMusic);

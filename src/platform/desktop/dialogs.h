@@ -119,8 +119,8 @@ class ScriptedDialogs final : public Dialogs {
   std::vector<std::optional<Rgb>> colorReplies;
   std::vector<FileFilter> filtersAsked;
   std::vector<std::vector<FileFilter>> filterListsAsked;  // of OpenFileOfType
-  std::vector<std::filesystem::path> foldersAsked;  // the folder each file dialog showed
-  std::vector<Rgb> colorsAsked;                     // the colour each colour dialog opened on
+  std::vector<std::filesystem::path> foldersAsked;        // the folder each file dialog showed
+  std::vector<Rgb> colorsAsked;                           // the colour each colour dialog opened on
 
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override {
     messages.push_back({std::string(text), std::string(caption), icon});

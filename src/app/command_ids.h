@@ -190,6 +190,22 @@ enum CommandId : int32_t {
   kMaterialDiffuseSwatch = 1167,   // ... for the diffuse colour
   kMaterialSpecularSwatch = 1165,  // ... for the specular colour
   kMaterialResetAll = 1073,        // "reset all params"
+
+  // ---- The tracker's buttons (scope Window::kTracker).
+  kTrackerChooseMusic = 1194,    // "..."
+  kTrackerPlayWithMusic = 1170,  // "play with music"
+  kTrackerPlay = 1168,           // "play"
+  kTrackerStop = 1169,           // "stop"
+  kTrackerInsertRow = 1178,      // old style "ins"
+  kTrackerDeleteRow = 1179,      // old style "del"
+  kTrackerClearRow = 1180,       // "clr"
+  kTrackerSpreadRows = 1028,     // "x2"
+  kTrackerAddEntry = 1182,       // new style "add"
+  kTrackerInsertEntry = 1181,    // new style "ins"
+  kTrackerDeleteEntry = 1183,    // new style "del"
+  kTrackerModifyEntry = 1198,    // "mod" / "ok"
+  kTrackerAddCommand = 1201,     // the entry's command "add"
+  kTrackerDeleteCommand = 1203,  // the entry's command "del"
 };
 
 constexpr int32_t SelectSceneCommand(int scene) {

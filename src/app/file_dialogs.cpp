@@ -27,6 +27,16 @@ std::optional<std::filesystem::path> AskOpenFile(ProjectState& state, const File
   return chosen;
 }
 
+std::optional<ChosenFile> AskOpenFileOfType(ProjectState& state,
+                                            const std::vector<FileFilter>& filters) {
+  if (filters.empty()) return std::nullopt;
+  AutofocusSuspension suspended(state);
+  std::optional<ChosenFile> chosen =
+      state.services.dialogs->OpenFileOfType(filters, DialogFolder(state, filters.front()));
+  if (chosen) RememberFolder(state, filters.front(), chosen->path);
+  return chosen;
+}
+
 std::optional<std::filesystem::path> AskSaveFile(ProjectState& state, const FileFilter& filter,
                                                  std::string_view proposedName,
                                                  std::string_view extension) {

@@ -13,6 +13,9 @@ namespace quob {
 // open in the folder last used for their kind of file (their filter's pattern), or else in the
 // pack's folder; the folder of the chosen file is remembered for the kind.
 std::optional<std::filesystem::path> AskOpenFile(ProjectState& state, const FileFilter& filter);
+// An open dialog offering several filters (the folder is the one of the first filter's kind).
+std::optional<ChosenFile> AskOpenFileOfType(ProjectState& state,
+                                            const std::vector<FileFilter>& filters);
 // Appends `extension` to the chosen name when it does not contain it (nothing when empty), then,
 // when a file of the resulting name exists, asks whether to replace it; "Cancel" opens the dialog
 // again.

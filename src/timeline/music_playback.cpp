@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/file_dialogs.h"
 #include "platform/c_text.h"
 #include "platform/file_io.h"
 
@@ -58,6 +59,35 @@ std::filesystem::path MusicFilePath(const ProjectState& state) {
   const std::filesystem::path path(FieldText(state.tracks.musicPath));
   if (path.empty() || path.is_absolute() || !state.pack.packHasName) return path;
   return std::filesystem::path(state.pack.packPath).parent_path() / path;
+}
+
+bool ChooseMusicFile(ProjectState& state) {
+  const std::vector<FileFilter> filters = {{"xm", "*.xm"}, {"ogg", "*.ogg"}, {"v2m", "*.v2m"}};
+  const std::optional<ChosenFile> chosen = AskOpenFileOfType(state, filters);
+  if (!chosen) return false;
+  std::filesystem::path reference = chosen->path;
+  if (state.pack.packHasName) {
+    // Inside the pack's folder the pack names its music relatively, so that the two move
+    // together.
+    const std::filesystem::path folder =
+        std::filesystem::path(state.pack.packPath).parent_path().lexically_normal();
+    const std::filesystem::path inside = reference.lexically_normal().lexically_relative(folder);
+    if (!inside.empty() && *inside.begin() != "..") reference = inside;
+  }
+  const std::string text = reference.string();
+  if (text.size() >= state.tracks.musicPath.size()) {
+    state.services.dialogs->ShowMessage(
+        "The music file's path is longer than the " +
+            std::to_string(state.tracks.musicPath.size() - 1) +
+            " characters a pack keeps for it:\n" + chosen->path.string() +
+            "\nPut the file in the pack's folder or in a folder with a shorter path.",
+        "Choose music file", MessageIcon::kWarning);
+    return false;
+  }
+  CopyToField(text, state.tracks.musicPath.data(), state.tracks.musicPath.size());
+  state.tracks.musicType =
+      chosen->filter >= 0 && chosen->filter <= 2 ? uint8_t(chosen->filter) : uint8_t(0xFF);
+  return true;
 }
 
 void StartMusic(ProjectState& state) {

@@ -22,6 +22,14 @@ std::string_view MusicTypeName(uint8_t type);
 // name.
 std::filesystem::path MusicFilePath(const ProjectState& state);
 
+// "Choose music file" ("..."): an open dialog with the filters xm, ogg and v2m (the first
+// selected). The chosen file becomes the music reference, of the type of the filter that was
+// selected, whatever the file's name says (a pack load goes by the name); a file in the pack's
+// folder or below it is named relative to that folder. Cancelled, nothing changes; a path longer
+// than the reference's 99 characters is refused with a message. True when the reference
+// changed.
+bool ChooseMusicFile(ProjectState& state);
+
 // Starts the music of the music reference (called by start playing, "play with music"):
 // MusicPlaying = 1, then the file of the reference's type is played. Music that still plays
 // from an earlier start is stopped first. A file that cannot be played leaves the timeline

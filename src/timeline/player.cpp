@@ -1,12 +1,12 @@
 #include "timeline/player.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "render/frame.h"
 #include "scene/clone_expansion.h"
 #include "timeline/music_playback.h"
 #include "timeline/player_steps.h"
+#include "timeline/track_commands.h"
 
 namespace quob {
 
@@ -123,10 +123,7 @@ double PlayTime(const ProjectState& state) {
 
 std::string PlayTimeText(double ms) {
   const int64_t t = ms > 0 ? int64_t(ms) : 0;
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d:%02d.%04d", int(t / 60000), int(t / 1000 % 60),
-                int(t % 1000));
-  return text;
+  return TrackTimeText(int(t / 60000), int(t / 1000 % 60), int(t % 1000));
 }
 
 void AdvanceWithoutDrawing(ProjectState& state) {

@@ -1,5 +1,7 @@
 #include "timeline/track_commands.h"
 
+#include <cstdio>
+
 namespace quob {
 
 namespace {
@@ -66,6 +68,12 @@ void SetDuration(NewTrackCommand& command, int ms) {
   command.durationMinutes = uint8_t(ms / 60000);
   command.durationSeconds = uint8_t(ms / 1000 % 60);
   command.durationMs = uint16_t(ms % 1000);
+}
+
+std::string TrackTimeText(int minutes, int seconds, int ms) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%02d:%02d.%04d", minutes, seconds, ms);
+  return text;
 }
 
 NewTrackCommand MakeNewTrackCommand(NewTrackCommandNumber number, std::initializer_list<int> p,

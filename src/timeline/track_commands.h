@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "timeline/track_types.h"
@@ -62,6 +63,8 @@ int EntryTimeMs(const NewTrackEntry& entry);
 int DurationMs(const NewTrackCommand& command);
 void SetEntryTime(NewTrackEntry& entry, int ms);
 void SetDuration(NewTrackCommand& command, int ms);
+// "%02d:%02d.%04d" of minutes, seconds and milliseconds: how the tracker shows a time.
+std::string TrackTimeText(int minutes, int seconds, int ms);
 
 // A new-style command with its parameters in order (the rest 0) and its duration.
 NewTrackCommand MakeNewTrackCommand(NewTrackCommandNumber number, std::initializer_list<int> p,

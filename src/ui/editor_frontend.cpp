@@ -86,6 +86,10 @@ void EditorFrontend::ShowStatus(std::string_view text) {
   if (windows_) windows_->Note(text);
 }
 
+void EditorFrontend::TimelineMoved() {
+  if (windows_) windows_->TimelineMoved();
+}
+
 QProgressDialog& EditorFrontend::Dialog() {
   if (!progress_) {
     progress_ = std::make_unique<QProgressDialog>(windows_ ? windows_->owner() : nullptr);

@@ -31,6 +31,7 @@ class EditorFrontend final : public Frontend {
   void SetWindowTitle(Window window, std::string_view title) override;
   void ShowTextureView() override;
   void ShowStatus(std::string_view text) override;
+  void TimelineMoved() override;
   void Progress(std::string_view what, int done, int total) override;
   void StepProgress(int slot, int done, int total) override;
 

@@ -91,6 +91,21 @@ std::optional<std::filesystem::path> QtDialogs::OpenFile(const FileFilter& filte
   return ChosenPath(dialog.selectedFiles().front());
 }
 
+std::optional<ChosenFile> QtDialogs::OpenFileOfType(const std::vector<FileFilter>& filters,
+                                                    const std::filesystem::path& folder) {
+  QStringList names;
+  for (const FileFilter& f : filters) names.push_back(FilterText(f));
+  QFileDialog dialog(owner_, QString(), FolderText(folder));
+  dialog.setNameFilters(names);
+  if (!names.isEmpty()) dialog.selectNameFilter(names.front());
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  std::optional<std::filesystem::path> path = ChosenPath(dialog.selectedFiles().front());
+  if (!path) return {};
+  return ChosenFile{*path, int(names.indexOf(dialog.selectedNameFilter()))};
+}
+
 std::optional<std::filesystem::path> QtDialogs::SaveFile(const FileFilter& filter,
                                                          const std::filesystem::path& folder,
                                                          std::string_view proposedName) {

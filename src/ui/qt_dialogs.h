@@ -16,6 +16,8 @@ class QtDialogs final : public Dialogs {
   SaveChangesAnswer AskSaveChanges(std::string_view text, std::string_view caption) override;
   std::optional<std::filesystem::path> OpenFile(const FileFilter& filter,
                                                 const std::filesystem::path& folder) override;
+  std::optional<ChosenFile> OpenFileOfType(const std::vector<FileFilter>& filters,
+                                           const std::filesystem::path& folder) override;
   std::optional<std::filesystem::path> SaveFile(const FileFilter& filter,
                                                 const std::filesystem::path& folder,
                                                 std::string_view proposedName) override;

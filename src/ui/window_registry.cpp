@@ -41,6 +41,7 @@ void WindowRegistry::Remove(Window w) {
   Entry& e = entries_[size_t(WindowIndex(w))];
   commands_.UnbindAll(w);
   if (w == Window::kModifiers) modifierPopup_ = nullptr;
+  if (w == Window::kTracker) timelineListener_ = nullptr;
   QWidget* widget = e.widget;
   e = Entry{};
   delete widget;

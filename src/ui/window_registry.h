@@ -65,6 +65,15 @@ class WindowRegistry final : public LayoutHost {
     return true;
   }
 
+  // The playing timeline moved on (another old-style row, a new-style entry fired, playing
+  // started or stopped): the tracker follows it while it exists.
+  void SetTimelineListener(std::function<void()> listener) {
+    timelineListener_ = std::move(listener);
+  }
+  void TimelineMoved() {
+    if (timelineListener_) timelineListener_();
+  }
+
   // True while the editor ends: close boxes then close instead of hiding.
   bool closingDown() const { return closingDown_; }
   void BeginClosingDown() { closingDown_ = true; }
@@ -98,6 +107,7 @@ class WindowRegistry final : public LayoutHost {
   std::array<Entry, kWindowCount> entries_;
   CommandScopes commands_;
   ModifierPopupOpener modifierPopup_;
+  std::function<void()> timelineListener_;
   bool closingDown_ = false;
 };
 

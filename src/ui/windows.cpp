@@ -23,6 +23,7 @@ constexpr WindowFactory kWindowFactories[] = {
     {Window::kMaterialEditor, CreateMaterialEditorWindow},
     {Window::kObjects, CreateObjectsWindow},
     {Window::kModifiers, CreateModifiersWindow},
+    {Window::kTracker, CreateTrackerWindow},
 };
 
 bool IsToolWindow(Window w) {

@@ -86,5 +86,37 @@ TEST_F(QtDialogsTest, FileDialogsOfferTheFilterAndReturnTheChosenPath) {
   EXPECT_FALSE(dialogs.SaveFile({"Quobrastine texture", "*.ptx"}, {}, "new").has_value());
 }
 
+// Several filters, the first selected; the answer says which one the file was chosen with.
+TEST_F(QtDialogsTest, AnOpenDialogWithFiltersSaysWhichOneWasSelected) {
+  test::TempFolder folder;
+  test::WriteFileBytes(folder / "song.v2m", "x");
+  QStringList offered;
+  QString first;
+  AnswerNextDialog([&](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(dialog, nullptr);
+    offered = dialog->nameFilters();
+    first = dialog->selectedNameFilter();
+    dialog->selectNameFilter(offered.value(2));
+    // Typed as a user would: the dialog may still be reading its folder, which clears a
+    // selection made before it is done.
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    if (!name) {
+      ADD_FAILURE() << "the dialog has no file name field";
+      dialog->reject();
+      return;
+    }
+    name->setText(QString::fromStdString((folder / "song.v2m").string()));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  const auto chosen =
+      dialogs.OpenFileOfType({{"xm", "*.xm"}, {"ogg", "*.ogg"}, {"v2m", "*.v2m"}}, folder.path());
+  EXPECT_EQ(offered, (QStringList{"xm (*.xm)", "ogg (*.ogg)", "v2m (*.v2m)"}));
+  EXPECT_EQ(first, "xm (*.xm)");
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->path, folder / "song.v2m");
+  EXPECT_EQ(chosen->filter, 2);
+}
+
 }  // namespace
 }  // namespace quob

@@ -23,6 +23,14 @@ std::filesystem::path AppendExtensionIfMissing(const std::filesystem::path& chos
   return std::filesystem::path(name + std::string(extension));
 }
 
+std::optional<ChosenFile> Dialogs::OpenFileOfType(const std::vector<FileFilter>& filters,
+                                                  const std::filesystem::path& folder) {
+  if (filters.empty()) return std::nullopt;
+  std::optional<std::filesystem::path> chosen = OpenFile(filters.front(), folder);
+  if (!chosen) return std::nullopt;
+  return ChosenFile{*chosen, 0};
+}
+
 void StderrDialogs::ShowMessage(std::string_view text, std::string_view caption, MessageIcon) {
   ++messagesShown;
   std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(caption.size()), caption.data(),
@@ -44,6 +52,17 @@ std::optional<std::filesystem::path> ScriptedDialogs::OpenFile(
   filtersAsked.push_back(filter);
   foldersAsked.push_back(folder);
   return TakeFront(openReplies, std::optional<std::filesystem::path>{});
+}
+
+std::optional<ChosenFile> ScriptedDialogs::OpenFileOfType(const std::vector<FileFilter>& filters,
+                                                          const std::filesystem::path& folder) {
+  filterListsAsked.push_back(filters);
+  foldersAsked.push_back(folder);
+  const std::optional<std::filesystem::path> path =
+      TakeFront(openReplies, std::optional<std::filesystem::path>{});
+  const int filter = TakeFront(openFilterReplies, 0);
+  if (!path) return std::nullopt;
+  return ChosenFile{*path, filter};
 }
 
 std::optional<std::filesystem::path> ScriptedDialogs::SaveFile(const FileFilter& filter,

@@ -17,6 +17,13 @@ struct FileFilter {
   std::string pattern;
 };
 
+// A file chosen in an open dialog that offered several filters, with the index of the filter
+// selected when it was chosen (-1 when the dialog does not say).
+struct ChosenFile {
+  std::filesystem::path path;
+  int filter = -1;
+};
+
 // The answers to the question asked before unsaved work would be lost.
 enum class SaveChangesAnswer { kSave, kDiscard, kCancel };
 
@@ -43,6 +50,11 @@ class Dialogs {
   // nothing when cancelled.
   virtual std::optional<std::filesystem::path> OpenFile(const FileFilter& filter,
                                                         const std::filesystem::path& folder) = 0;
+  // An open dialog for an existing file offering `filters`, the first selected, showing
+  // `folder`; nothing when cancelled. A dialog that offers one filter at a time asks with the
+  // first.
+  virtual std::optional<ChosenFile> OpenFileOfType(const std::vector<FileFilter>& filters,
+                                                   const std::filesystem::path& folder);
   // A save dialog showing `folder` with `proposedName` filled in; nothing when cancelled. It asks
   // nothing about existing files: the caller appends the type's extension and asks before it
   // replaces the file it will really write (AskSaveFile).
@@ -102,11 +114,14 @@ class ScriptedDialogs final : public Dialogs {
   std::vector<bool> confirmReplies;
   std::vector<SaveChangesAnswer> saveChangesReplies;
   std::vector<std::optional<std::filesystem::path>> openReplies;
+  // The filter each reply of OpenFileOfType was chosen with (0 when none is queued).
+  std::vector<int> openFilterReplies;
   std::vector<std::optional<std::filesystem::path>> saveReplies;
   std::vector<std::optional<Rgb>> colorReplies;
   std::vector<FileFilter> filtersAsked;
-  std::vector<std::filesystem::path> foldersAsked;  // the folder each file dialog showed
-  std::vector<Rgb> colorsAsked;                     // the colour each colour dialog opened on
+  std::vector<std::vector<FileFilter>> filterListsAsked;  // of OpenFileOfType
+  std::vector<std::filesystem::path> foldersAsked;        // the folder each file dialog showed
+  std::vector<Rgb> colorsAsked;                           // the colour each colour dialog opened on
 
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override {
     messages.push_back({std::string(text), std::string(caption), icon});
@@ -115,6 +130,8 @@ class ScriptedDialogs final : public Dialogs {
   SaveChangesAnswer AskSaveChanges(std::string_view text, std::string_view caption) override;
   std::optional<std::filesystem::path> OpenFile(const FileFilter& filter,
                                                 const std::filesystem::path& folder) override;
+  std::optional<ChosenFile> OpenFileOfType(const std::vector<FileFilter>& filters,
+                                           const std::filesystem::path& folder) override;
   std::optional<std::filesystem::path> SaveFile(const FileFilter& filter,
                                                 const std::filesystem::path& folder,
                                                 std::string_view proposedName) override;

@@ -19,6 +19,7 @@ constexpr WindowFactory kWindowFactories[] = {
     {Window::kMain, CreateMainWindow},
     {Window::kView3d, CreateView3dWindow},
     {Window::kTextureView, CreateTextureViewWindow},
+    {Window::kSampleGenerator, CreateSampleGeneratorWindow},
 };
 
 bool IsToolWindow(Window w) {

@@ -1,0 +1,404 @@
+#include "ui/sample_generator_window.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "sound/sample_file_commands.h"
+#include "sound/sample_preview.h"
+#include "sound/sample_stages.h"
+#include "sound/sample_step_text.h"
+#include "sound/sound_operation_table.h"
+#include "ui/number_field.h"
+#include "ui/waveform_widget.h"
+#include "ui/window_registry.h"
+#include "ui/windows.h"
+
+namespace quob {
+
+namespace {
+
+constexpr Window kScope = Window::kSampleGenerator;
+
+QString Text(std::string_view s) {
+  return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// The current step of the current program, or null when the current step is not one of its
+// steps.
+const SampleStep* CurrentStep(const SampleStore& store) {
+  const SampleProgram& prog = CurrentSampleProgram(store);
+  if (store.currentStep < 0 || store.currentStep >= prog.stepCount) return nullptr;
+  return &prog.steps[size_t(store.currentStep)];
+}
+
+QLabel* LabelFor(const QString& text, QWidget* control, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setBuddy(control);
+  return label;
+}
+
+}  // namespace
+
+SampleGeneratorWindow::SampleGeneratorWindow(WindowRegistry& windows)
+    : QWidget(windows.owner(), Qt::Window), windows_(windows), state_(windows.state()) {
+  auto* layout = new QVBoxLayout(this);
+
+  // The sample number with its arrows.
+  auto* sampleLine = new QHBoxLayout;
+  sampleField_ = new NumberField("sample", {false, 8, 0, kSampleProgramCount - 1}, this);
+  sampleField_->setObjectName("sampleField");
+  sampleField_->setFixedWidth(48);
+  QPushButton* previous = AddButton("<", kSampleGeneratorPrevious);
+  QPushButton* next = AddButton(">", kSampleGeneratorNext);
+  previous->setAccessibleDescription("previous sample");
+  next->setAccessibleDescription("next sample");
+  for (QPushButton* b : {previous, next}) b->setFixedWidth(28);
+  sampleLine->addWidget(LabelFor("sample", sampleField_, this));
+  sampleLine->addWidget(previous);
+  sampleLine->addWidget(sampleField_);
+  sampleLine->addWidget(next);
+  sampleLine->addStretch();
+  layout->addLayout(sampleLine);
+
+  // The operations table beside the step list and its editing buttons.
+  operations_ = new QListWidget(this);
+  operations_->setObjectName("operationList");
+  for (const SoundOperationDescriptor& d : SoundOperations().rows)
+    operations_->addItem(Text(d.name));
+  steps_ = new QListWidget(this);
+  steps_->setObjectName("stepList");
+  for (QListWidget* list : {operations_, steps_}) list->setFixedHeight(220);
+  auto* lists = new QGridLayout;
+  lists->addWidget(LabelFor("operations", operations_, this), 0, 0);
+  lists->addWidget(LabelFor("steps", steps_, this), 0, 1);
+  lists->addWidget(operations_, 1, 0);
+  lists->addWidget(steps_, 1, 1);
+  auto* stepButtons = new QHBoxLayout;
+  stepButtons->addWidget(AddButton("Add", kSampleGeneratorAdd));
+  stepButtons->addWidget(AddButton("Del", kSampleGeneratorDelete));
+  stepButtons->addWidget(AddButton("up", kSampleGeneratorUp));
+  stepButtons->addWidget(AddButton("down", kSampleGeneratorDown));
+  lists->addLayout(stepButtons, 2, 1);
+  layout->addLayout(lists);
+
+  // The current step's operation and its parameter rows.
+  operationName_ = new QLabel(this);
+  operationName_->setObjectName("operationName");
+  QFont bold = operationName_->font();
+  bold.setBold(true);
+  operationName_->setFont(bold);
+  layout->addWidget(operationName_);
+  auto* grid = new QGridLayout;
+  grid->setColumnStretch(1, 1);
+  for (int k = 1; k <= kSoundParamCount; ++k) {
+    auto row = std::make_unique<SampleParameterRow>(k, *grid, k - 1, this);
+    connect(row->slider(), &QSlider::valueChanged, this,
+            [this, k](int value) { OnSliderMoved(k, value); });
+    connect(row->field(), &QLineEdit::textEdited, this,
+            [this, k](const QString& text) { OnValueTyped(k, text); });
+    const int32_t raise = kSampleGeneratorRaise[k - 1], lower = kSampleGeneratorLower[k - 1];
+    connect(row->raise(), &QPushButton::clicked, this,
+            [this, raise] { windows_.Command(kScope, raise); });
+    connect(row->lower(), &QPushButton::clicked, this,
+            [this, lower] { windows_.Command(kScope, lower); });
+    rows_[size_t(k - 1)] = std::move(row);
+  }
+  layout->addLayout(grid);
+
+  // The waveform, what it says of the stage, its zoom and scroll.
+  waveform_ = new WaveformWidget(this);
+  waveform_->setObjectName("waveform");
+  layout->addWidget(waveform_, 0, Qt::AlignHCenter);
+  level_ = new QLabel(this);
+  level_->setObjectName("level");
+  layout->addWidget(level_, 0, Qt::AlignHCenter);
+  zoom_ = new QSlider(Qt::Horizontal, this);
+  zoom_->setObjectName("zoomSlider");
+  zoom_->setRange(0, 160);
+  scroll_ = new QSlider(Qt::Horizontal, this);
+  scroll_->setObjectName("scrollSlider");
+  scroll_->setRange(0, 255);
+  auto* viewLine = new QHBoxLayout;
+  viewLine->addWidget(LabelFor("zoom", zoom_, this));
+  viewLine->addWidget(zoom_);
+  viewLine->addWidget(LabelFor("scroll", scroll_, this));
+  viewLine->addWidget(scroll_);
+  layout->addLayout(viewLine);
+  for (QSlider* s : {zoom_, scroll_}) {
+    connect(s, &QSlider::valueChanged, this, [this] { OnViewSliders(); });
+  }
+
+  // Playing, saving and loading.
+  auto* files = new QGridLayout;
+  files->addWidget(AddButton("Play", kSampleGeneratorPlay), 0, 0);
+  files->addWidget(AddButton("save wave", kSampleGeneratorSaveWave), 0, 1);
+  files->addWidget(AddButton("save log", kSampleGeneratorSaveLog), 0, 2);
+  files->addWidget(AddButton("save sample", kSampleGeneratorSaveSample), 1, 0);
+  files->addWidget(AddButton("load sample", kSampleGeneratorLoadSample), 1, 1);
+  files->addWidget(AddButton("save sample pack", kSampleGeneratorSaveSamplePack), 1, 2);
+  files->addWidget(AddButton("load sample pack", kSampleGeneratorLoadSamplePack), 1, 3);
+  layout->addLayout(files);
+
+  connect(sampleField_, &QLineEdit::textEdited, this, [this] { OnSampleTyped(); });
+  connect(steps_, &QListWidget::currentRowChanged, this, [this](int row) { OnStepChosen(row); });
+  connect(operations_, &QListWidget::itemPressed, this,
+          [this] { skipClickAfterDoubleClick_ = false; });
+  connect(operations_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { OnOperationClicked(item); });
+  connect(operations_, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { OnOperationDoubleClicked(item); });
+
+  // Space plays wherever the keyboard focus is in the window; the fields do not take it as text.
+  auto* play = new QShortcut(QKeySequence(Qt::Key_Space), this);
+  play->setContext(Qt::WindowShortcut);
+  play->setAutoRepeat(false);
+  connect(play, &QShortcut::activated, this,
+          [this] { windows_.Command(kScope, kSampleGeneratorPlay); });
+  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+
+  BindCommands();
+  setFixedSize(sizeHint());
+}
+
+SampleGeneratorWindow::~SampleGeneratorWindow() = default;
+
+QPushButton* SampleGeneratorWindow::AddButton(const QString& text, int32_t id) {
+  auto* button = new QPushButton(text, this);
+  button->setAutoDefault(false);
+  connect(button, &QPushButton::clicked, this, [this, id] { windows_.Command(kScope, id); });
+  return button;
+}
+
+bool SampleGeneratorWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // Left unaccepted, the key goes to the window's Space shortcut instead of the control.
+    if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void SampleGeneratorWindow::BindCommands() {
+  CommandScopes& c = windows_.commands();
+  SampleStore& store = state_.samples;
+  const auto selectSample = [this](int64_t sample) {
+    Report(SelectSample(state_, sample));
+    Refresh();
+  };
+  c.Bind(kScope, kSampleGeneratorPrevious,
+         [&store, selectSample] { selectSample(int64_t(store.currentSample) - 1); });
+  c.Bind(kScope, kSampleGeneratorNext,
+         [&store, selectSample] { selectSample(int64_t(store.currentSample) + 1); });
+  c.Bind(kScope, kSampleGeneratorAdd, [this] {
+    if (operations_->currentRow() < 0) operations_->setCurrentRow(0);
+    AfterStepEdit(InsertSampleStep(state_, operations_->currentRow()));
+  });
+  c.Bind(kScope, kSampleGeneratorDelete, [this] { AfterStepEdit(DeleteSampleStep(state_)); });
+  c.Bind(kScope, kSampleGeneratorUp, [this] { AfterStepEdit(MoveSampleStepLater(state_)); });
+  c.Bind(kScope, kSampleGeneratorDown, [this] { AfterStepEdit(MoveSampleStepEarlier(state_)); });
+  for (int k = 1; k <= kSoundParamCount; ++k) {
+    for (const int delta : {1, -1}) {
+      const int32_t id = delta > 0 ? kSampleGeneratorRaise[k - 1] : kSampleGeneratorLower[k - 1];
+      c.Bind(kScope, id, [this, k, delta] {
+        int32_t value = 0;
+        const SampleEdit edit = StepSampleParameter(state_, k, delta, &value);
+        if (edit.done) AfterValueEdit(edit, k, value, true);
+      });
+    }
+  }
+  c.Bind(kScope, kSampleGeneratorPlay, [this] { Play(); });
+  c.Bind(kScope, kSampleGeneratorSaveWave, [this] {
+    SaveSampleWaveCommand(state_);
+    DrawWaveform();
+  });
+  c.Bind(kScope, kSampleGeneratorSaveLog, [this] { SaveSampleLogCommand(state_); });
+  c.Bind(kScope, kSampleGeneratorSaveSample, [this] { SaveSampleCommand(state_); });
+  c.Bind(kScope, kSampleGeneratorSaveSamplePack, [this] { SaveSamplePackCommand(state_); });
+  c.Bind(kScope, kSampleGeneratorLoadSample, [this] {
+    LoadSampleCommand(state_);
+    Report(FinishSampleLoad(state_));
+    Refresh();
+  });
+  c.Bind(kScope, kSampleGeneratorLoadSamplePack, [this] {
+    LoadSamplePackCommand(state_);
+    Report(FinishSampleLoad(state_));
+    Refresh();
+  });
+}
+
+void SampleGeneratorWindow::Refresh() {
+  sampleField_->setValue(state_.samples.currentSample);
+  RebuildStepList();
+  ShowStepParameters();
+  DrawWaveform();
+}
+
+void SampleGeneratorWindow::Report(const SampleEdit& edit) {
+  // Only the click that begins a double click may be undone by it.
+  replaced_ = {};
+  if (!edit.message.empty()) state_.services.frontend->ShowStatus(edit.message);
+}
+
+void SampleGeneratorWindow::AfterStepEdit(const SampleEdit& edit) {
+  Report(edit);
+  RebuildStepList();
+  ShowStepParameters();
+  DrawWaveform();
+}
+
+void SampleGeneratorWindow::AfterValueEdit(const SampleEdit& edit, int k, int32_t value,
+                                           bool inField) {
+  Report(edit);
+  rows_[size_t(k - 1)]->SetValue(value, inField);
+  UpdateCurrentStepText();
+  DrawWaveform();
+}
+
+void SampleGeneratorWindow::RebuildStepList() {
+  const QSignalBlocker quiet(steps_);
+  steps_->clear();
+  const SampleProgram& prog = CurrentSampleProgram(state_.samples);
+  for (int k = 0; k < prog.stepCount; ++k) {
+    steps_->insertItem(0, Text(SampleStepText(prog.steps[size_t(k)], k)));
+  }
+  SelectCurrentStepInList();
+}
+
+void SampleGeneratorWindow::SelectCurrentStepInList() {
+  const QSignalBlocker quiet(steps_);
+  const SampleStore& store = state_.samples;
+  if (!CurrentStep(store)) {
+    steps_->setCurrentRow(-1);
+    return;
+  }
+  // List position p stands for step (step count - 1 - p).
+  steps_->setCurrentRow(CurrentSampleProgram(store).stepCount - 1 - store.currentStep);
+}
+
+void SampleGeneratorWindow::UpdateCurrentStepText() {
+  const SampleStore& store = state_.samples;
+  const SampleStep* step = CurrentStep(store);
+  QListWidgetItem* item = steps_->currentItem();
+  if (step && item) item->setText(Text(SampleStepText(*step, store.currentStep)));
+}
+
+void SampleGeneratorWindow::ShowStepParameters() {
+  const SampleStep* step = CurrentStep(state_.samples);
+  const SoundOperationDescriptor* d = step ? FindSoundOperation(step->op) : nullptr;
+  if (step) {
+    const QSignalBlocker quiet(operations_);
+    operations_->setCurrentRow(d ? step->op : -1);
+  }
+  operationName_->setText(d ? Text(d->name) : QString());
+  for (int k = 1; k <= kSoundParamCount; ++k) {
+    SampleParameterRow& row = *rows_[size_t(k - 1)];
+    if (d && k <= d->paramCount) {
+      row.Show(Text(d->paramNames[size_t(k - 1)]), d->maxima[size_t(k - 1)],
+               step->p[size_t(k - 1)]);
+    } else {
+      row.Hide();
+    }
+  }
+}
+
+void SampleGeneratorWindow::DrawWaveform() {
+  SampleStore& store = state_.samples;
+  const int64_t length = CurrentSampleProgram(store).length;
+  const int16_t* stage = ShownSampleStage(store);
+  waveform_->Draw(stage, length);
+  level_->setText(stage ? Text(StageLevelText(StagePeak(stage, length), length))
+                        : QString("the stages do not fit the sample stage memory"));
+}
+
+void SampleGeneratorWindow::OnSampleTyped() {
+  // The field keeps what was typed; the sample it stores becomes current.
+  Report(SelectSample(state_, sampleField_->value()));
+  RebuildStepList();
+  ShowStepParameters();
+  DrawWaveform();
+}
+
+void SampleGeneratorWindow::OnStepChosen(int row) {
+  const int step = CurrentSampleProgram(state_.samples).stepCount - 1 - row;
+  const SampleEdit edit = SelectSampleStep(state_, step);
+  if (!edit.done) return;
+  Report(edit);
+  ShowStepParameters();
+  DrawWaveform();
+}
+
+void SampleGeneratorWindow::OnOperationClicked(QListWidgetItem* item) {
+  if (skipClickAfterDoubleClick_) {
+    skipClickAfterDoubleClick_ = false;
+    return;
+  }
+  const int op = operations_->row(item);
+  const SampleStore& store = state_.samples;
+  const SampleStep* step = CurrentStep(store);
+  const ReplacedStep replaced{store.currentSample, store.currentStep, op,
+                              step ? *step : SampleStep{}};
+  const SampleEdit edit = PickSampleOperation(state_, op);
+  if (!edit.done) {
+    Report(edit);
+    return;
+  }
+  AfterStepEdit(edit);
+  replaced_ = replaced;
+}
+
+void SampleGeneratorWindow::OnOperationDoubleClicked(QListWidgetItem* item) {
+  const int op = operations_->row(item);
+  const SampleStore& store = state_.samples;
+  // The first click of the double click replaced the current step: it comes back first, so the
+  // double click only adds.
+  if (replaced_.row == op && replaced_.sample == store.currentSample) {
+    RestoreSampleStep(state_, replaced_.index, replaced_.step);
+  }
+  operations_->setCurrentRow(op);
+  AfterStepEdit(InsertSampleStep(state_, op));
+  skipClickAfterDoubleClick_ = true;
+}
+
+void SampleGeneratorWindow::OnSliderMoved(int k, int value) {
+  int32_t stored = 0;
+  const SampleEdit edit = SetSampleParameter(state_, k, value, &stored);
+  if (edit.done) AfterValueEdit(edit, k, stored, true);
+}
+
+void SampleGeneratorWindow::OnValueTyped(int k, const QString& text) {
+  NumberField* field = rows_[size_t(k - 1)]->field();
+  const ParameterText read =
+      ReadParameterText(text.toStdString(), SampleParameterMaximum(state_.samples, k));
+  if (read.rewrite) field->setValue(read.value);
+  int32_t stored = 0;
+  const SampleEdit edit = SetSampleParameter(state_, k, read.value, &stored);
+  if (edit.done) AfterValueEdit(edit, k, stored, false);
+}
+
+void SampleGeneratorWindow::OnViewSliders() {
+  WaveformView& view = waveform_->view();
+  view.zoom = WaveZoomFromSlider(zoom_->value());
+  view.scroll = WaveScrollFromSlider(scroll_->value(), view.width);
+  DrawWaveform();
+}
+
+void SampleGeneratorWindow::Play() {
+  const FileResult played = PlaySamplePreview(state_);
+  Report({true, played.ok ? std::string() : played.error});
+  DrawWaveform();
+}
+
+CreatedWindow CreateSampleGeneratorWindow(WindowRegistry& windows) {
+  auto* window = new SampleGeneratorWindow(windows);
+  return {window, [window] { window->Refresh(); }};
+}
+
+}  // namespace quob

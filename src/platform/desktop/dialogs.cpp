@@ -47,9 +47,10 @@ std::optional<std::filesystem::path> ScriptedDialogs::OpenFile(
 
 std::optional<std::filesystem::path> ScriptedDialogs::SaveFile(const FileFilter& filter,
                                                                const std::filesystem::path& folder,
-                                                               std::string_view) {
+                                                               std::string_view proposedName) {
   filtersAsked.push_back(filter);
   foldersAsked.push_back(folder);
+  namesProposed.emplace_back(proposedName);
   return TakeFront(saveReplies, std::optional<std::filesystem::path>{});
 }
 

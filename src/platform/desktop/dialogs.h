@@ -105,6 +105,7 @@ class ScriptedDialogs final : public Dialogs {
   std::vector<std::optional<Rgb>> colorReplies;
   std::vector<FileFilter> filtersAsked;
   std::vector<std::filesystem::path> foldersAsked;  // the folder each file dialog showed
+  std::vector<std::string> namesProposed;           // the name each save dialog proposed
 
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override {
     messages.push_back({std::string(text), std::string(caption), icon});

@@ -1,15 +1,19 @@
 #include "ui/sample_generator_window.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "sound/sample_file_commands.h"
 #include "sound/sample_preview.h"
@@ -166,6 +170,22 @@ SampleGeneratorWindow::SampleGeneratorWindow(WindowRegistry& windows)
 
   BindCommands();
   setFixedSize(sizeHint());
+  // No layout scheme places this window: it starts at the screen's top right, and from then on
+  // it comes back where it was left when it is shown again.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(std::max(area.left(), area.right() - width() - 16), area.top() + 40);
+  }
+  // The keyboard starts in the operations list, so the wheel over the window scrolls it instead
+  // of stepping a number field.
+  operations_->setFocus();
+}
+
+void SampleGeneratorWindow::showEvent(QShowEvent* event) {
+  // Shown from the Windows menu it comes to the front, above the views it may overlap; the
+  // window manager stacks a window as it maps it, so the raise follows that.
+  QTimer::singleShot(0, this, [this] { raise(); });
+  QWidget::showEvent(event);
 }
 
 SampleGeneratorWindow::~SampleGeneratorWindow() = default;

@@ -48,6 +48,7 @@ class SampleGeneratorWindow : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void BindCommands();

@@ -1,10 +1,10 @@
 #include "menu/item_file_menu.h"
 
 #include "app/file_dialogs.h"
-#include "scene/undo_snapshots.h"
 #include "material/material_text.h"
 #include "platform/c_text.h"
 #include "scene/geometry_text.h"
+#include "scene/undo_snapshots.h"
 #include "texture/texture_text.h"
 #include "texture/upload.h"
 
@@ -21,16 +21,16 @@ const FileFilter kFontFilter{"wbmp files", "*.wbmp"};
 // Asks for a file and reads it whole into FileBuffer.
 bool OpenAndRead(ProjectState& state, const FileFilter& filter, std::string_view caption,
                  std::string_view* text) {
-  std::optional<std::filesystem::path> path = AskOpenFile(state, filter);
-  if (!path) return false;
-  return ReportIfFailed(state, ReadIntoFileBuffer(state, *path, text), caption);
+  return LoadThroughDialog(state, filter, caption, [&](const std::filesystem::path& path) {
+    return ReadIntoFileBuffer(state, path, text);
+  });
 }
 
 bool AskAndWrite(ProjectState& state, const FileFilter& filter, std::string_view extension,
                  std::string_view caption, const std::string& bytes) {
-  std::optional<std::filesystem::path> path = AskSaveFile(state, filter, "", extension);
-  if (!path) return false;
-  return ReportIfFailed(state, WriteFileAtomically(*path, bytes), caption);
+  return SaveThroughDialog(
+      state, filter, "", extension, caption,
+      [&](const std::filesystem::path& path) { return WriteFileAtomically(path, bytes); });
 }
 
 }  // namespace

@@ -20,55 +20,42 @@ std::string NumberedName(const ProjectState& state, std::string_view extension) 
   return std::to_string(state.samples.currentSample) + std::string(extension);
 }
 
-// Asks for the file to write and writes it with `write`.
-template <typename Write>
-bool AskAndWrite(ProjectState& state, const FileFilter& filter, std::string_view proposed,
-                 std::string_view extension, std::string_view caption, Write write) {
-  const std::optional<std::filesystem::path> path = AskSaveFile(state, filter, proposed, extension);
-  if (!path) return false;
-  return ReportIfFailed(state, write(*path), caption);
-}
-
-template <typename Load>
-bool AskAndLoad(ProjectState& state, const FileFilter& filter, std::string_view caption,
-                Load load) {
-  const std::optional<std::filesystem::path> path = AskOpenFile(state, filter);
-  if (!path) return false;
-  return ReportIfFailed(state, load(state, *path), caption);
-}
-
 }  // namespace
 
 bool SaveSampleWaveCommand(ProjectState& state) {
-  return AskAndWrite(
+  return SaveThroughDialog(
       state, kWaveFilter, NumberedName(state, ".wav"), ".wav", "save wave",
       [&](const std::filesystem::path& path) { return RenderSampleWave(state, path); });
 }
 
 bool SaveSampleLogCommand(ProjectState& state) {
-  return AskAndWrite(
+  return SaveThroughDialog(
       state, kLogFilter, NumberedName(state, ".slog"), ".slog", "save log",
       [&](const std::filesystem::path& path) { return SaveSampleStepLog(state, path); });
 }
 
 bool SaveSampleCommand(ProjectState& state) {
-  return AskAndWrite(
+  return SaveThroughDialog(
       state, kSampleFilter, "", ".psm", "save sample",
       [&](const std::filesystem::path& path) { return SaveSampleFile(state, path); });
 }
 
 bool SaveSamplePackCommand(ProjectState& state) {
-  return AskAndWrite(
+  return SaveThroughDialog(
       state, kSamplePackFilter, "", ".psp", "save sample pack",
       [&](const std::filesystem::path& path) { return SaveSamplePack(state, path); });
 }
 
 bool LoadSampleCommand(ProjectState& state) {
-  return AskAndLoad(state, kSampleFilter, "load sample", LoadSampleFile);
+  return LoadThroughDialog(
+      state, kSampleFilter, "load sample",
+      [&](const std::filesystem::path& path) { return LoadSampleFile(state, path); });
 }
 
 bool LoadSamplePackCommand(ProjectState& state) {
-  return AskAndLoad(state, kSamplePackFilter, "load sample pack", LoadSamplePack);
+  return LoadThroughDialog(
+      state, kSamplePackFilter, "load sample pack",
+      [&](const std::filesystem::path& path) { return LoadSamplePack(state, path); });
 }
 
 SampleEdit FinishSampleLoad(ProjectState& state) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/project_state.h"
+#include "bench_workers.h"
 #include "texture/command_table.h"
 #include "texture/interpreter.h"
 #include "texture/stages.h"
@@ -57,10 +58,12 @@ std::unique_ptr<ProjectState> PreparedState(int size) {
 
 // Runs `row` with `params` (or the table defaults when empty). `passes` scales the second
 // counter for the commands that repeat a pass over the picture.
+// With `workers`, the commands that compute their rows in bands share them out.
 void RunCommand(benchmark::State& st, int row, std::initializer_list<int32_t> params,
-                int passes = 1) {
+                int passes = 1, WorkerPool* workers = nullptr) {
   const int size = int(st.range(0));
   auto s = PreparedState(size);
+  if (workers) s->services.workers = workers;
   const CommandDescriptor& d = s->textures.table.rows[row];
   for (int k = 0; k < 7; ++k) s->textures.sliders[k] = k < d.paramCount ? d.defaults[k] : 0;
   int k = 0;
@@ -134,5 +137,18 @@ void BM_RadialBlur(benchmark::State& st) {
 BENCHMARK(BM_Blur)->ArgsProduct({{256, 1024}, {1, 8, 32}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MotionBlur)->ArgsProduct({{256, 1024}, {1, 8, 32}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RadialBlur)->ArgsProduct({{256, 1024}, {1, 8}})->Unit(benchmark::kMillisecond);
+
+// The commands that compute their rows in bands, at 1024 on 1 .. 16 threads (Twirl and Median
+// over the whole picture).
+#define QUOB_BANDS_BENCH(name, row, ...)                                                  \
+  void BM_##name##Bands(benchmark::State& st) {                                           \
+    RunCommand(st, row, {__VA_ARGS__}, 1, &bench::PoolWithConcurrency(int(st.range(1)))); \
+  }                                                                                       \
+  BENCHMARK(BM_##name##Bands)->Apply(bench::AtSize1024OnThreads)
+
+QUOB_BANDS_BENCH(Twirl, kRowTwirl, 128, 128, 128, 192, 255);
+QUOB_BANDS_BENCH(Tiling, kRowTiling, 0, 0, 0, 0);
+QUOB_BANDS_BENCH(Median, kRowMedian);
+QUOB_BANDS_BENCH(RadialPShift, kRowRadialPShift, 200, 100, 30, 128);
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "texture/font_loading.h"
 #include "app/project_state.h"
+#include "bench_workers.h"
 #include "texture/command_table.h"
 #include "texture/interpreter.h"
 #include "texture/stages.h"
@@ -46,10 +47,14 @@ const BenchFolder& Folder() {
   return folder;
 }
 
-void RunCommand(benchmark::State& st, int row, std::array<int32_t, 7> params) {
+// Runs `row` at size range(0); with a second argument, on that many threads (the commands that
+// compute their rows in bands share them out).
+void RunCommand(benchmark::State& st, int row, std::array<int32_t, 7> params,
+                WorkerPool* workers = nullptr) {
   const int size = int(st.range(0));
   auto s = CreateProjectState(
       ProgramFolder(Folder().path, ProgramFolder::ForCurrentUser().readOnlyFolders()));
+  if (workers) s->services.workers = workers;
   LoadFontBitmap(*s, "micra.wbmp");
   TextureStore& t = s->textures;
   t.textureSize = size;
@@ -98,5 +103,18 @@ TEXGEN_BENCH(ScaleColor, kRowScaleColor, 200, 128, 64);
 TEXGEN_BENCH(AdjustColor, kRowAdjustColor, 100, 140, 150);
 TEXGEN_BENCH(SinColor, kRowSinColor, 128, 200, 90, 128);
 TEXGEN_BENCH(LoadTGA, kRowLoadTGA);
+
+// The generators that compute their rows in bands, at 1024 on 1 .. 16 threads: the speed-up
+// against one band is the thread count's share of the first figure.
+#define TEXGEN_BANDS_BENCH(name, row, ...)                                             \
+  void BM_##name##Bands(benchmark::State& st) {                                        \
+    RunCommand(st, row, {__VA_ARGS__}, &bench::PoolWithConcurrency(int(st.range(1)))); \
+  }                                                                                    \
+  BENCHMARK(BM_##name##Bands)->Apply(bench::AtSize1024OnThreads)
+
+TEXGEN_BANDS_BENCH(Mandelbrot, kRowMandelbrot, 164, 22, 164, 13);
+TEXGEN_BANDS_BENCH(Julia, kRowJulia, 183, 231);
+TEXGEN_BANDS_BENCH(Clouds, kRowClouds, 32, 32, 32);
+TEXGEN_BANDS_BENCH(Cells, kRowCells, 166, 233, 166, 233);
 
 }  // namespace

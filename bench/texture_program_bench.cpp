@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/project_state.h"
+#include "bench_workers.h"
 #include "texture/interpreter.h"
 #include "texture/stages.h"
 
@@ -47,5 +48,28 @@ void BM_StageCopy(benchmark::State& st) {
                                                benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_StageCopy)->Arg(256)->Arg(1024);
+
+// The first replay of a 1024 program of N Invert steps in a fresh state, as `texture render`
+// does it: every stage is memory the process has not touched before. The cost of one step is
+// (time at 21 - time at 1) / 20, to be held against BM_Invert/1024.
+void BM_FirstReplayOfInverts(benchmark::State& st) {
+  const int steps = int(st.range(0));
+  for (auto _ : st) {
+    st.PauseTiming();
+    auto s = CreateProjectState();
+    s->services.workers = &bench::MachineWorkers();
+    TextureSlot& slot = s->textures.slots[0];
+    for (int i = 1; i <= steps; ++i) slot.program[i].command = kRowInvert;
+    s->textures.textureSize = 1024;
+    s->textures.currentStage = steps + 1;
+    st.ResumeTiming();
+    RegenerateTexture(*s, ReplayMode::kEditorRefresh);
+    benchmark::DoNotOptimize(StagePointer(*s, steps)[0]);
+    st.PauseTiming();
+    s.reset();
+    st.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FirstReplayOfInverts)->Arg(1)->Arg(21)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -15,6 +15,11 @@ class Frontend {
 
   // Draws the 3D view once.
   virtual void Redraw() {}
+  // Draws the 3D view once when a user sees it: the redraws that only show progress or a new
+  // state (a pack load's after every texture). A frontend without a view on screen draws
+  // nothing here; work that needs the frame itself (RenderScene's capture, camera slides)
+  // calls Redraw.
+  virtual void RedrawIfShown() {}
   // Re-reads the state into a window's controls (for the main window: its Scenes menu and
   // recent-pack entries).
   virtual void Refresh(Window window) {}

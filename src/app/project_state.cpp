@@ -4,6 +4,14 @@
 
 namespace quob {
 
+void* ProjectState::operator new(size_t bytes) {
+  return AllocateInHugePages(bytes);
+}
+
+void ProjectState::operator delete(void* p) {
+  FreeHugePages(p);
+}
+
 std::unique_ptr<ProjectState> CreateProjectState(ProgramFolder programFolder) {
   auto state = std::make_unique<ProjectState>();
   state->programFolder = std::move(programFolder);

@@ -34,10 +34,11 @@ constexpr size_t kFileBufferBytes = 1000000;  // the largest file any reader acc
 constexpr size_t kCaptureBufferBytes = size_t{1024} * 1024 * 4;
 static_assert(kCaptureBufferBytes >= size_t{kBackBufferWidth} * kBackBufferHeight * 4);
 
-// The process-wide buffers, reserved once and never reallocated.
+// The process-wide buffers, reserved once and never reallocated. The texture blocks are written
+// a whole picture at a time, so they ask for huge pages.
 struct WorkBuffers {
-  ZeroedBuffer stageMemory{kStageMemoryBytes};
-  ZeroedBuffer auxTextureMemory{kAuxTextureMemoryBytes};
+  ZeroedBuffer stageMemory{kStageMemoryBytes, ZeroedBuffer::Pages::kHuge};
+  ZeroedBuffer auxTextureMemory{kAuxTextureMemoryBytes, ZeroedBuffer::Pages::kHuge};
   ZeroedBuffer captureBuffer{kCaptureBufferBytes};
   ZeroedBuffer fileBuffer{kFileBufferBytes + 1};  // + the terminating NUL of a text
 };
@@ -66,6 +67,11 @@ struct ProjectState {
   WorkBuffers buffers;
   ProgramFolder programFolder;
   Services services;
+
+  // The tables are tens of megabytes: a state lives in huge pages of its own, which take a few
+  // page faults to map instead of thousands (a regeneration makes a state per worker).
+  static void* operator new(size_t bytes);
+  static void operator delete(void* p);
 };
 
 // A fresh state with the start-up defaults of every store (no files are read); the pack it would

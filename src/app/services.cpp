@@ -11,6 +11,7 @@ TextureEditorView gNoTextureEditor;
 DeviceTextures gNoDeviceTextures;
 NoEffectLoader gNoEffects;
 SteadyClock gSteadyClock;
+WorkerPool gNoWorkers(0);
 SilentAudioOutput gSilentAudio;
 
 }  // namespace
@@ -22,6 +23,7 @@ Services::Services()
       deviceTextures(&gNoDeviceTextures),
       effects(&gNoEffects),
       clock(&gSteadyClock),
+      workers(&gNoWorkers),
       audio(&gSilentAudio) {}
 
 }  // namespace quob

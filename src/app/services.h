@@ -4,6 +4,7 @@
 #include "platform/audio/audio_output.h"
 #include "platform/clock.h"
 #include "platform/desktop/dialogs.h"
+#include "platform/worker_pool.h"
 #include "render/effects.h"
 #include "texture/device_textures.h"
 #include "texture/texture_editor_view.h"
@@ -22,6 +23,9 @@ struct Services {
   // Pack loads and "Reload shaders" load the pack folder's effect files through it.
   EffectLoader* effects;
   const Clock* clock;
+  // The threads that share out long work (texture regeneration, the slowest commands). The
+  // stand-in has none: everything runs on the calling thread.
+  WorkerPool* workers;
   // Music, the synthesizer's output and the sample preview.
   AudioOutput* audio;
 

@@ -45,6 +45,9 @@ int UsageError(const CommandGroup& group, std::string_view message) {
 std::unique_ptr<ProjectState> CreateHeadlessState(StderrDialogs& dialogs) {
   auto state = CreateProjectState(ProgramFolder::ForCurrentUser());
   state->services.dialogs = &dialogs;
+  // Long work uses every processor the tool may run on; the threads live as long as the tool.
+  static WorkerPool workers(WorkerPool::MachineThreads());
+  state->services.workers = &workers;
   // Without its font the text command draws nothing; everything else works, so this is a
   // warning and not a failure.
   const FileResult font = LoadFontBitmap(*state, "micra.wbmp");

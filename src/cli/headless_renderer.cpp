@@ -1,6 +1,7 @@
 #include "cli/headless_renderer.h"
 
 #include "cli/cli_support.h"
+#include "pack/pack_loading.h"
 #include "render/frame.h"
 
 namespace quob::cli {
@@ -42,6 +43,12 @@ std::unique_ptr<HeadlessRenderer> HeadlessRenderer::Create(ProjectState& state,
 HeadlessRenderer::~HeadlessRenderer() {
   state_.services = previous_;
   state_.mesh.pictures = previousPictures_;
+}
+
+FileResult HeadlessRenderer::LoadPack(const std::filesystem::path& path) {
+  const FileResult loaded = LoadPackFrom(state_, path, true, *effects_);
+  if (loaded.ok) Redraw(state_, *device_);
+  return loaded;
 }
 
 std::vector<uint8_t> HeadlessRenderer::BackBufferRgba() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/project_state.h"
+#include "platform/file_io.h"
 #include "platform/gfx/headless_context.h"
 #include "platform/gfx/opengl_device.h"
 #include "render/device_frontend.h"
@@ -27,6 +28,12 @@ class HeadlessRenderer {
 
   gfx::OpenGlDevice& device() { return *device_; }
   EffectLoader& effects() { return *effects_; }
+
+  // Loads a pack as "Load pack" does, effects onto this device, and then draws the frame the
+  // editor draws when a load ends: the commands that go on to draw start from what the 3D view
+  // shows after a load. (That first frame makes the clone copies, which a save stores cleared;
+  // objects drawn before their copies' sources still read the cleared ones in it.)
+  FileResult LoadPack(const std::filesystem::path& path);
 
   // The whole 800 x 600 back buffer as the 3D view shows it: RGBA, opaque, top row first (an
   // image file's order).

@@ -1,7 +1,11 @@
 // quobrastine-cli pack ...: packs.
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <string>
 
 #include "cli/command_groups.h"
@@ -9,6 +13,7 @@
 #include "pack/header_export.h"
 #include "pack/merge.h"
 #include "pack/pack_loading.h"
+#include "pack/pack_reader.h"
 #include "pack/pack_writer.h"
 #include "pack/statistics.h"
 #include "platform/c_text.h"
@@ -46,6 +51,87 @@ int RunExportHeader(const Args& args) {
   return LoadAndWrite(args, "pack export-h needs IN.psc and OUT.h", &ExportHeaderTo);
 }
 
+// Whether a texture program of the pack at `path` has a RenderScene step, which draws a frame
+// of the 3D view and so needs the graphics device. A pack that cannot be read says yes: the
+// load then reports the problem.
+bool PackDrawsScenes(ProjectState& state, std::string_view path) {
+  size_t size = 0;
+  uint8_t* buffer = state.buffers.fileBuffer.data();
+  if (!ReadWholeFile(std::filesystem::path(path), buffer, kFileBufferBytes, &size).ok) return true;
+  PackContents contents;
+  if (!ParsePack(state, std::string_view(reinterpret_cast<const char*>(buffer), size), {}, contents)
+           .ok) {
+    return true;
+  }
+  for (const ParsedTexture& t : contents.textures) {
+    for (const TextureCommand& step : t.steps) {
+      if (step.command == kRowRenderScene) return true;
+    }
+  }
+  return false;
+}
+
+// The files of `pack textures`, written on the workers while the load goes on. The failures are
+// reported in slot order once all are written.
+class PictureWriter {
+ public:
+  PictureWriter(WorkerPool& workers, std::filesystem::path folder, bool png)
+      : workers_(workers), folder_(std::move(folder)), png_(png) {}
+
+  void Write(int slot, const uint8_t* picture, int size) {
+    auto job = std::make_shared<Job>();
+    job->slot = slot;
+    job->size = size;
+    job->picture.assign(picture, picture + PictureBytes(size));
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      jobs_.push_back(job);
+    }
+    workers_.Post([this, job] {
+      char name[32];
+      std::snprintf(name, sizeof name, "slot-%03d.%s", job->slot, png_ ? "png" : "bgra");
+      const FileResult w = WritePictureFile(folder_ / name, job->picture.data(), job->size, png_);
+      std::lock_guard<std::mutex> lock(mutex_);
+      job->error = w.ok ? "" : w.error;
+      job->picture = {};
+      job->done = true;
+      written_.notify_all();
+    });
+  }
+
+  // Waits for every file; prints the failures and returns the number written.
+  int Finish(bool* failed) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    written_.wait(lock, [&] {
+      return std::all_of(jobs_.begin(), jobs_.end(), [](const auto& j) { return j->done; });
+    });
+    int count = 0;
+    for (const auto& job : jobs_) {
+      if (job->error.empty()) {
+        ++count;
+      } else {
+        Fail(kExitFailure, job->error);
+        *failed = true;
+      }
+    }
+    return count;
+  }
+
+ private:
+  struct Job {
+    int slot = 0, size = 0;
+    std::vector<uint8_t> picture;
+    std::string error;
+    bool done = false;
+  };
+  WorkerPool& workers_;
+  const std::filesystem::path folder_;
+  const bool png_;
+  std::mutex mutex_;
+  std::condition_variable written_;
+  std::vector<std::shared_ptr<Job>> jobs_;
+};
+
 int RunTextures(Args args) {
   std::string_view format = "png";
   bool hasFormat = false;
@@ -59,34 +145,26 @@ int RunTextures(Args args) {
 
   StderrDialogs dialogs;
   auto state = CreateHeadlessState(dialogs);
-  // RenderScene steps draw a frame of a scene: they need the graphics device.
-  std::string noDevice;
-  auto renderer = HeadlessRenderer::Create(*state, &noDevice);
-  if (!renderer) {
-    Fail(kExitOk, "warning: no OpenGL 3.3 device (" + noDevice +
-                      "); RenderScene steps leave a copy of the previous stage");
-  }
-  int written = 0;
-  bool failed = false;
-  const bool png = format == "png";
-  auto writeSlot = [&](ProjectState& s, int slot) {
-    char name[32];
-    std::snprintf(name, sizeof name, "slot-%03d.%s", slot, png ? "png" : "bgra");
-    const int size = s.textures.textureSize;
-    const uint8_t* picture = StagePointer(s, s.textures.viewStage);
-    const std::filesystem::path out = folder / name;
-    const FileResult w = WritePictureFile(out, picture, size, png);
-    if (!w.ok) {
-      Fail(kExitFailure, w.error);
-      failed = true;
-      return;
+  // RenderScene steps draw a frame of a scene: only they need the graphics device, whose
+  // making costs more than the rest of most loads.
+  std::unique_ptr<HeadlessRenderer> renderer;
+  if (PackDrawsScenes(*state, args[0])) {
+    std::string noDevice;
+    renderer = HeadlessRenderer::Create(*state, &noDevice);
+    if (!renderer) {
+      Fail(kExitOk, "warning: no OpenGL 3.3 device (" + noDevice +
+                        "); RenderScene steps leave a copy of the previous stage");
     }
-    ++written;
-  };
-  if (!LoadPack(*state, args[0], writeSlot, renderer ? &renderer->effects() : nullptr)) {
-    return kExitFailure;
   }
-  if (failed) return kExitFailure;
+  PictureWriter writer(*state->services.workers, folder, format == "png");
+  auto writeSlot = [&](int slot, const uint8_t* picture, int size) {
+    writer.Write(slot, picture, size);
+  };
+  const bool loaded =
+      LoadPack(*state, args[0], writeSlot, renderer ? &renderer->effects() : nullptr);
+  bool failed = false;
+  const int written = writer.Finish(&failed);
+  if (!loaded || failed) return kExitFailure;
   std::printf("%d textures written to %s\n", written, folder.string().c_str());
   return kExitOk;
 }

@@ -8,7 +8,6 @@
 #include "cli/command_groups.h"
 #include "cli/headless_renderer.h"
 #include "cli/simulated_play.h"
-#include "pack/pack_loading.h"
 #include "platform/png_image.h"
 #include "render/frame.h"
 #include "scene/scene_access.h"
@@ -88,8 +87,7 @@ int RunRender(Args args) {
   std::string error;
   auto renderer = HeadlessRenderer::Create(*state, &error);
   if (!renderer) return Fail(kExitFailure, "no OpenGL 3.3 device to draw with: " + error);
-  const FileResult loaded =
-      LoadPackFrom(*state, std::filesystem::path(in), true, renderer->effects());
+  const FileResult loaded = renderer->LoadPack(std::filesystem::path(in));
   if (!loaded.ok) return Fail(kExitFailure, loaded.error);
 
   SceneStore& scenes = state->scenes;

@@ -12,7 +12,6 @@
 #include "cli/headless_renderer.h"
 #include "cli/music_rendering.h"
 #include "cli/simulated_play.h"
-#include "pack/pack_loading.h"
 #include "platform/png_image.h"
 #include "render/frame.h"
 #include "timeline/music_playback.h"
@@ -112,7 +111,7 @@ int RunRender(Args args) {
   std::string error;
   auto renderer = HeadlessRenderer::Create(*state, &error);
   if (!renderer) return Fail(kExitFailure, "no OpenGL 3.3 device to draw with: " + error);
-  const FileResult loaded = LoadPackFrom(*state, in, true, renderer->effects());
+  const FileResult loaded = renderer->LoadPack(in);
   if (!loaded.ok) return Fail(kExitFailure, loaded.error);
 
   if (o.toS < 0) {

@@ -33,6 +33,7 @@
 #include "platform/desktop/file_type_registration.h"
 #include "platform/desktop/program_folder.h"
 #include "platform/png_image.h"
+#include "platform/worker_pool.h"
 #include "timeline/music_playback.h"
 #include "ui/editor_frontend.h"
 #include "ui/editor_startup.h"
@@ -162,8 +163,11 @@ int main(int argc, char** argv) {
   std::unique_ptr<SdlAudioOutput> audio = SdlAudioOutput::Open(&audioError);
   if (!audio) std::fprintf(stderr, "quobrastine: no audio output: %s\n", audioError.c_str());
 
-  // The program folder, the project with its start-up defaults and work buffers.
+  // The program folder, the project with its start-up defaults and work buffers, and the
+  // threads that share out long work (they outlive the project).
+  WorkerPool workers(WorkerPool::MachineThreads());
   std::unique_ptr<ProjectState> state = CreateProjectState(ProgramFolder::ForCurrentUser());
+  state->services.workers = &workers;
   AudioOutput* const silentAudio = state->services.audio;
   if (audio) state->services.audio = audio.get();
   EditorFrontend frontend;

@@ -8,6 +8,7 @@
 #include "scene/undo_snapshots.h"
 #include "texture/font_loading.h"
 #include "texture/program_editing.h"
+#include "texture/slot_regeneration.h"
 #include "texture/upload.h"
 #include "timeline/player.h"
 
@@ -49,25 +50,24 @@ void RegenerateLoadedTextures(ProjectState& state, const RegeneratedTexture& reg
   TextureStore& t = state.textures;
   Frontend& fe = *state.services.frontend;
   t.animationLock = 1;
-  int total = 0;
-  for (int s = 0; s < kPackTexturesRead; ++s) total += t.slots[s].stageCount > 1 ? 1 : 0;
-  int done = 0;
-  int last = 0;
-  if (total > 0) fe.Progress("Regenerating textures", 0, total);
+  std::vector<int> slots;
   for (int s = 0; s < kPackTexturesRead; ++s) {
-    if (t.slots[s].stageCount <= 1) continue;
-    MakeTextureCurrent(state, s, ReplayMode::kPlain);
-    UploadTexture(state);
-    if (regenerated) regenerated(state, s);
-    last = s;
-    fe.Progress("Regenerating textures", ++done, total);
-    fe.Redraw();
+    if (t.slots[s].stageCount > 1) slots.push_back(s);
   }
+  const int total = int(slots.size());
+  int done = 0;
+  if (total > 0) fe.Progress("Regenerating textures", 0, total);
+  RegenerateSlots(state, slots, [&](int slot, const uint8_t* picture, int size) {
+    if (regenerated) regenerated(slot, picture, size);
+    fe.Progress("Regenerating textures", ++done, total);
+    fe.RedrawIfShown();
+  });
+  const int last = slots.empty() ? 0 : slots.back();
   if (t.currentTexture != last || total == 0) SelectTextureSlot(state, last);
   fe.Refresh(Window::kTextureEditor);
   // The texture view shows the slot that stays current.
   UpdateTextureView(state);
-  fe.Redraw();
+  fe.RedrawIfShown();
 }
 
 FileResult LoadPackFrom(ProjectState& state, const std::filesystem::path& path, bool withTextures,

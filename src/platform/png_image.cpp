@@ -31,6 +31,9 @@ std::string EncodePngRgba(int width, int height, const uint8_t* rgba) {
   png_set_write_fn(png, &out, AppendToString, NoFlush);
   png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGBA,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // The fastest deflate: a picture written by the command-line tool (a pack's textures, a
+  // frame) takes a few milliseconds instead of tens, for files about 6 % larger.
+  png_set_compression_level(png, 1);
   png_write_info(png, info);
   for (int y = 0; y < height; ++y) {
     png_write_row(png, const_cast<png_bytep>(rgba + size_t(y) * size_t(width) * 4));

@@ -9,16 +9,6 @@
 
 namespace quob {
 
-namespace {
-
-void Pause() {
-#if defined(__x86_64__) || defined(__i386__)
-  __builtin_ia32_pause();
-#endif
-}
-
-}  // namespace
-
 MeshView MeshPipeline::Built::View() const {
   if (outsideView) return {nullptr, 0, nullptr, triangleCount, true};
   if (grid) {
@@ -79,22 +69,29 @@ void MeshPipeline::Keep(int index, Built* b) const {
 
 MeshPipeline::~MeshPipeline() {
   if (!worker_.joinable()) return;
-  stop_.store(true, std::memory_order_release);
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stop_ = true;
+  }
+  queuedChanged_.notify_one();
   worker_.join();
+}
+
+void MeshPipeline::WaitUntilBuilt(int count) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  builtChanged_.wait(lock, [&] { return builtCount_ >= count; });
 }
 
 MeshView MeshPipeline::Take(int index) {
   if (Busy() && indices_[size_t(taken_ % kSlots)] == index) {
-    while (builtCount_.load(std::memory_order_acquire) <= taken_) Pause();
+    WaitUntilBuilt(taken_ + 1);
     const Built& b = built_[size_t(taken_ % kSlots)];
     ++taken_;
     return b.View();
   }
-  // Not queued: the queue is empty (the walk queues only the builds that come next), so the
-  // worker is idle and the build happens here.
-  while (builtCount_.load(std::memory_order_acquire) < queued_.load(std::memory_order_relaxed)) {
-    Pause();
-  }
+  // Not queued: the queue is empty (the walk queues only the builds that come next), so once
+  // the worker has finished what was queued the build happens here.
+  WaitUntilBuilt(queued_);
   CurrentScene(state_).currentObject = uint8_t(index);
   BuildCurrentObject(state_);
   Keep(index, &here_);
@@ -102,26 +99,35 @@ MeshView MeshPipeline::Take(int index) {
 }
 
 bool MeshPipeline::BuildAhead(int index) {
-  const int queued = queued_.load(std::memory_order_relaxed);
   // One slot stays with the mesh being drawn.
-  if (queued - taken_ >= kSlots - 1) return false;
-  indices_[size_t(queued % kSlots)] = index;
-  queued_.store(queued + 1, std::memory_order_release);
+  if (queued_ - taken_ >= kSlots - 1) return false;
+  indices_[size_t(queued_ % kSlots)] = index;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++queued_;
+    queuedForWorker_ = queued_;
+  }
+  queuedChanged_.notify_one();
   if (!worker_.joinable()) worker_ = std::thread(&MeshPipeline::Work, this);
   return true;
 }
 
 void MeshPipeline::Work() {
   for (int entry = 0;; ++entry) {
-    while (queued_.load(std::memory_order_acquire) <= entry) {
-      if (stop_.load(std::memory_order_acquire)) return;
-      Pause();
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      queuedChanged_.wait(lock, [&] { return stop_ || queuedForWorker_ > entry; });
+      if (queuedForWorker_ <= entry) return;  // stopped with nothing left to build
     }
     const int index = indices_[size_t(entry % kSlots)];
     CurrentScene(state_).currentObject = uint8_t(index);
     BuildCurrentObject(state_);
     Keep(index, &built_[size_t(entry % kSlots)]);
-    builtCount_.store(entry + 1, std::memory_order_release);
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      builtCount_ = entry + 1;
+    }
+    builtChanged_.notify_one();
   }
 }
 

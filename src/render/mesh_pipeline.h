@@ -1,7 +1,8 @@
 #pragma once
 
 #include <array>
-#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -47,7 +48,7 @@ class MeshPipeline {
   // when the queue is full.
   bool BuildAhead(int index);
   // Whether builds are queued that have not been taken.
-  bool Busy() const { return taken_ < queued_.load(std::memory_order_relaxed); }
+  bool Busy() const { return taken_ < queued_; }
   // The object queued last, -1 when none is queued.
   int LastQueued() const { return Busy() ? indices_[size_t((queued_ - 1) % kSlots)] : -1; }
 
@@ -69,6 +70,8 @@ class MeshPipeline {
     bool TakeGrid(const MeshBuffers& mesh, int rows, int columns);
   };
   void Work();
+  // Blocks until the worker has built `count` entries.
+  void WaitUntilBuilt(int count);
   // Takes what the builder has just made in state.mesh for object `index`.
   void Keep(int index, Built* b) const;
 
@@ -76,13 +79,17 @@ class MeshPipeline {
   std::array<int, kSlots> indices_{};
   std::vector<Built> built_;  // kSlots entries
   Built here_;                // the build made on the walk's own thread
-  // Entries are numbered in queue order. The walk's thread writes queued_ and taken_, the
-  // worker builtCount_; a build takes a few hundred microseconds at most, so both sides wait
-  // for the other by polling rather than by sleeping on the scheduler.
-  std::atomic<int> queued_{0};
-  std::atomic<int> builtCount_{0};
+  // Entries are numbered in queue order. The walk's thread owns queued_ and taken_; the counts
+  // the two threads share are guarded by mutex_, and each side sleeps on its condition until
+  // the other has moved on (a machine may have fewer cores than busy threads).
+  int queued_ = 0;
   int taken_ = 0;
-  std::atomic<bool> stop_{false};
+  std::mutex mutex_;
+  std::condition_variable queuedChanged_;  // the worker waits for builds to be queued
+  std::condition_variable builtChanged_;   // the walk waits for builds to finish
+  int queuedForWorker_ = 0;                // queued_ as the worker may read it
+  int builtCount_ = 0;
+  bool stop_ = false;
   std::thread worker_;
 };
 

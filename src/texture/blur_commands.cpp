@@ -214,6 +214,8 @@ void RegisterBlurCommands(CommandRoutines& r) {
   r.byRow[kRowBlur] = Blur;
   r.byRow[kRowMotionBlur] = MotionBlur;
   r.byRow[kRowRadialBlur] = RadialBlur;
+  // Each fills out from previous or from its work pictures.
+  for (int row : {kRowBlur, kRowMotionBlur, kRowRadialBlur}) r.overwritesOut[row] = true;
 }
 
 }  // namespace quob

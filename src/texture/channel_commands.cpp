@@ -53,6 +53,10 @@ void RegisterChannelCommands(CommandRoutines& r) {
   r.byRow[kRowInvertAlfa] = InvertAlfa;
   r.byRow[kRowClearAlfa] = ClearAlfa;
   r.byRow[kRowEmpty] = Empty;
+  // Every one starts from a copy of previous.
+  for (int row :
+       {kRowClear, kRowClearRGB, kRowCopyBlueToAlfa, kRowInvertAlfa, kRowClearAlfa, kRowEmpty})
+    r.overwritesOut[row] = true;
 }
 
 }  // namespace quob

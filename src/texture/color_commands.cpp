@@ -212,6 +212,9 @@ void RegisterColorCommands(CommandRoutines& r) {
   r.byRow[kRowAdjustColor] = AdjustColor;
   r.byRow[kRowSinColor] = SinColor;
   r.byRow[kRowLoadTGA] = LoadTgaCommand;
+  // The transforms write every byte from previous (alpha included); LoadTGA starts from a copy.
+  for (int row : {kRowInvert, kRowScaleColor, kRowAdjustColor, kRowSinColor, kRowLoadTGA})
+    r.overwritesOut[row] = true;
 }
 
 }  // namespace quob

@@ -22,6 +22,10 @@ using CommandRoutine = void (*)(ProjectState& state, const CommandArgs& args);
 // The routine of every executable row (null for the headers).
 struct CommandRoutines {
   std::array<CommandRoutine, kCommandRowCount> byRow{};
+  // Rows whose routine writes every byte of out from its sources and never reads what out held
+  // before (most start from a copy of previous themselves): out need not receive that copy
+  // first.
+  std::array<bool, kCommandRowCount> overwritesOut{};
 };
 
 // The table of routines, built once from the families below.

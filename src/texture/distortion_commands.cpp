@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
+#include "texture/bands.h"
 #include "texture/command_routines.h"
 #include "texture/filter_support.h"
 
@@ -58,10 +60,10 @@ struct Disc {
     columnFrom = std::clamp<int64_t>(cx - radius, 0, s);
     columnTo = std::clamp<int64_t>(cx + radius + 1, 0, s);
   }
-  // Calls f(row, column, dx, dy, d) for every pixel with d <= R.
+  // Calls f(row, column, dx, dy, d) for every pixel with d <= R in rows [from, to).
   template <typename F>
-  void ForEachPixel(F f) const {
-    for (int64_t r = rowFrom; r < rowTo; ++r) {
+  void ForEachPixel(F f, int64_t from = 0, int64_t to = INT64_MAX) const {
+    for (int64_t r = std::max(from, rowFrom); r < std::min(to, rowTo); ++r) {
       const double dy = double(r - cy);
       for (int64_t c = columnFrom; c < columnTo; ++c) {
         const double dx = double(c - cx);
@@ -80,16 +82,23 @@ inline void Sample(const CommandArgs& a, int64_t r, int64_t c, double sx, double
   }
 }
 
-void Twirl(ProjectState&, const CommandArgs& a) {
-  CopyPrevious(a);
+void Twirl(ProjectState& state, const CommandArgs& a) {
   const Disc disc(a, int64_t(a.size) * a.p[4] / 256);
   const double radius = double(disc.radius);
   const double rotation = double(a.p[2]) - 128, force = double(a.p[3]) - 128;
   const double cx = double(disc.cx), cy = double(disc.cy);
-  disc.ForEachPixel([&](int64_t r, int64_t c, double dx, double dy, double d) {
-    const double theta =
-        std::atan2(dy, dx) + (force * (radius - d) / radius + rotation) * kTwirlStep;
-    Sample(a, r, c, std::cos(theta) * d + cx, std::sin(theta) * d + cy);
+  // Out starts as a copy of previous and each pixel of the disc takes one of previous's, so a
+  // band of rows copies its own rows and then twirls their pixels.
+  const size_t rowBytes = size_t(a.size) * 4;
+  ForEachBand(state, a.size, [&](int, int from, int to) {
+    std::memcpy(a.out + from * rowBytes, a.prev + from * rowBytes, (to - from) * rowBytes);
+    disc.ForEachPixel(
+        [&](int64_t r, int64_t c, double dx, double dy, double d) {
+          const double theta =
+              std::atan2(dy, dx) + (force * (radius - d) / radius + rotation) * kTwirlStep;
+          Sample(a, r, c, std::cos(theta) * d + cx, std::sin(theta) * d + cy);
+        },
+        from, to);
   });
 }
 
@@ -113,6 +122,8 @@ void RegisterDistortionCommands(CommandRoutines& r) {
   r.byRow[kRowSinDistort] = SinDistort;
   r.byRow[kRowTwirl] = Twirl;
   r.byRow[kRowLenz] = Lenz;
+  // Twirl and Lenz start from a copy of previous; SinDistort keeps out's alpha.
+  for (int row : {kRowTwirl, kRowLenz}) r.overwritesOut[row] = true;
 }
 
 }  // namespace quob

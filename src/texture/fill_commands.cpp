@@ -1,10 +1,12 @@
 // Flood fill and the sprinklers: SolidFill, AddNoise, AddStars.
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 
 #include "texture/byte_vectors.h"
 #include "texture/command_routines.h"
@@ -73,28 +75,49 @@ void SolidFill(ProjectState& state, const CommandArgs& a) {
 // ---- AddNoise ------------------------------------------------------------------------------
 
 // trunc(32768 sin(97 i) sin(47 i) sin(22 i)) mod 256 depends on nothing but the pixel index,
-// so it is computed once, for every index of the largest picture, and shared: constant data.
-struct NoiseTable {
+// so it is constant data shared by every state: one table for the largest picture, filled as
+// far as the pictures met so far need it (three sines per entry make the whole table cost
+// tens of milliseconds), in pieces shared out over the workers.
+class NoiseTable {
+ public:
   static constexpr int64_t kCount = PixelCount(kLargestTextureSize);
-  uint8_t bytes[kCount];
-  NoiseTable() {
-    for (int64_t i = 0; i < kCount; ++i) {
-      const double v = 32768 * std::sin(97.0 * i) * std::sin(47.0 * i) * std::sin(22.0 * i);
-      bytes[i] = uint8_t(int32_t(v));  // the low byte of the two's-complement integer
+
+  // Entries 0 .. count - 1, filled when they were not yet.
+  const uint8_t* Bytes(int64_t count, WorkerPool& workers) {
+    if (built_.load(std::memory_order_acquire) >= count) return bytes_;
+    std::lock_guard<std::mutex> lock(mutex_);
+    const int64_t from = built_.load(std::memory_order_relaxed);
+    if (from < count) {
+      constexpr int64_t kPiece = 16384;
+      const int pieces = int((count - from + kPiece - 1) / kPiece);
+      workers.ParallelFor(pieces, [&](int k) {
+        const int64_t end = std::min(count, from + (k + 1) * kPiece);
+        for (int64_t i = from + k * kPiece; i < end; ++i) {
+          const double v = 32768 * std::sin(97.0 * i) * std::sin(47.0 * i) * std::sin(22.0 * i);
+          bytes_[i] = uint8_t(int32_t(v));  // the low byte of the two's-complement integer
+        }
+      });
+      built_.store(count, std::memory_order_release);
     }
+    return bytes_;
   }
+
+ private:
+  std::mutex mutex_;
+  std::atomic<int64_t> built_{0};  // entries 0 .. built_ - 1 are filled
+  uint8_t bytes_[kCount] = {};
 };
 
-const uint8_t* NoiseBytes() {
-  static const NoiseTable table;
-  return table.bytes;
+const uint8_t* NoiseBytes(int64_t count, WorkerPool& workers) {
+  static NoiseTable table;
+  return table.Bytes(count, workers);
 }
 
-void AddNoise(ProjectState&, const CommandArgs& a) {
+void AddNoise(ProjectState& state, const CommandArgs& a) {
   CopyPrevious(a);
   const int64_t n = PixelCount(a.size);
   const int64_t amp = a.p[0];
-  const uint8_t* noise = NoiseBytes();
+  const uint8_t* noise = NoiseBytes(n, *state.services.workers);
   if (amp >= 0 && amp <= 255) {
     // n = (noise * amp) / 255 lies within 0..255, so a saturating byte add is min(255, byte + n).
     uint32_t gray[256];
@@ -135,6 +158,7 @@ void RegisterFillCommands(CommandRoutines& r) {
   r.byRow[kRowSolidFill] = SolidFill;
   r.byRow[kRowAddNoise] = AddNoise;
   r.byRow[kRowAddStars] = AddStars;
+  for (int row : {kRowSolidFill, kRowAddNoise, kRowAddStars}) r.overwritesOut[row] = true;
 }
 
 }  // namespace quob

@@ -16,6 +16,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "texture/bands.h"
 #include "texture/colour_spans.h"
 #include "texture/command_routines.h"
 #include "texture/filter_support.h"
@@ -63,7 +64,7 @@ int64_t CellsSpanSse2(uint8_t* row, int64_t c0, int64_t c1, double y, double dx2
 }
 #endif
 
-void Cells(ProjectState&, const CommandArgs& a) {
+void Cells(ProjectState& state, const CommandArgs& a) {
   const int s = a.size;
   const int64_t radius = int64_t(s) * a.p[1] / 256;
   const int64_t c = int64_t(a.p[2]) * 256 / s;
@@ -86,15 +87,25 @@ void Cells(ProjectState&, const CommandArgs& a) {
     return v;
   };
 
-  for (int64_t j = 0; j < spots; ++j) {
-    const double x = wrap(half - t(j));      // row coordinate of the centre
-    const double y = wrap(half - t(j + 4));  // column coordinate
+  // A pixel takes the lowest gray any spot gives it, whatever the order of the spots, so bands
+  // of rows can each run through all the spots. The centres are worked out once, in the work
+  // area; the (rare) spot counts too large for it are drawn in one band.
+  struct Centre {
+    double x, y;  // row and column coordinates
+  };
+  const bool banded = spots > 0 && uint64_t(spots) <= kAuxUsableBytes / sizeof(Centre);
+  Centre* centres = reinterpret_cast<Centre*>(AuxMemory(state));
+  if (banded) {
+    for (int64_t j = 0; j < spots; ++j) centres[j] = {wrap(half - t(j)), wrap(half - t(j + 4))};
+  }
+  auto drawSpot = [&](double x, double y, int64_t fromRow, int64_t toRow) {
     // Every distance of this spot is below |x| + |y| + 2 S + 2, so d fits 32 bits when this
     // bound times C does (always for values from the sliders).
     [[maybe_unused]] const bool fits32 =
         (std::fabs(x) + std::fabs(y) + 2.0 * s + 2) * std::fabs(cd) < 2e9;
-    const int64_t rowEnd = ClampInt(TruncToInt64(x + double(rad)), 0, s);
-    for (int64_t i = ClampInt(TruncToInt64(x - double(rad)), 0, s); i < rowEnd; ++i) {
+    const int64_t rowEnd = std::min(toRow, ClampInt(TruncToInt64(x + double(rad)), 0, s));
+    const int64_t rowStart = std::max(fromRow, ClampInt(TruncToInt64(x - double(rad)), 0, s));
+    for (int64_t i = rowStart; i < rowEnd; ++i) {
       const double dx = (double(i) - x) + 1;
       const double dx2 = dx * dx;
       const int64_t h = TruncToInt64(std::sqrt(rad2 - dx2));
@@ -113,7 +124,14 @@ void Cells(ProjectState&, const CommandArgs& a) {
         if (v < px[0]) SetGray(px, v);
       }
     }
+  };
+  if (!banded) {
+    for (int64_t j = 0; j < spots; ++j) drawSpot(wrap(half - t(j)), wrap(half - t(j + 4)), 0, s);
+    return;
   }
+  ForEachBand(state, s, [&](int, int from, int to) {
+    for (int64_t j = 0; j < spots; ++j) drawSpot(centres[j].x, centres[j].y, from, to);
+  });
 }
 
 // --- Plasm ------------------------------------------------------------------------------------
@@ -207,47 +225,52 @@ struct MandelbrotOrbit {
   }
 };
 
-void Mandelbrot(ProjectState&, const CommandArgs& a) {
+void Mandelbrot(ProjectState& state, const CommandArgs& a) {
   const int s = a.size;
   const float x0 = float(FractalScale(a.p[0]) - 0.777);
   const double y0 = FractalScale(a.p[2]) - 0.777;
   const float sx = float(FractalScale(a.p[1]) / s);
   const float sy = float(FractalScale(a.p[3]) / s);
   // cr starts at x0 in every row and grows by sx per column in single precision: the same
-  // sequence for every row, computed once.
-  float cr[1024];
+  // sequence for every row, computed once. ci starts at y0 and grows by sy per row; its
+  // sequence too is computed once, so that a band of rows starts from the row's own value.
+  float cr[kLargestTextureSize];
   cr[0] = x0;
   for (int col = 1; col < s; ++col) cr[col] = cr[col - 1] + sx;
+  double ciOfRow[kLargestTextureSize];
+  ciOfRow[0] = y0;
+  for (int r = 1; r < s; ++r) ciOfRow[r] = ciOfRow[r - 1] + double(sy);
   // Four pixels of a row iterate side by side, so that the processor overlaps their long chains
   // of dependent x87 operations; each pixel's own steps are unchanged. A finished lane takes
   // the next column of the row.
   constexpr int kLanes = 4;
-  double ci = y0;
-  for (int r = 0; r < s; ++r) {
-    uint8_t* row = a.out + size_t(r) * s * 4;
-    MandelbrotOrbit lane[kLanes];
-    bool live[kLanes];
-    int next = 0, active = 0;
-    for (int l = 0; l < kLanes; ++l) {
-      live[l] = next < s;
-      if (live[l]) lane[l].Start(cr[next], ci, next), ++next, ++active;
-    }
-    while (active > 0) {
+  ForEachBand(state, s, [&](int, int from, int to) {
+    for (int r = from; r < to; ++r) {
+      const double ci = ciOfRow[r];
+      uint8_t* row = a.out + size_t(r) * s * 4;
+      MandelbrotOrbit lane[kLanes];
+      bool live[kLanes];
+      int next = 0, active = 0;
       for (int l = 0; l < kLanes; ++l) {
-        uint8_t n;
-        if (!live[l] || !lane[l].Step(ci, &n)) continue;
-        SetGray(row + 4 * lane[l].col, n);
-        if (next < s) {
-          lane[l].Start(cr[next], ci, next);
-          ++next;
-        } else {
-          live[l] = false;
-          --active;
+        live[l] = next < s;
+        if (live[l]) lane[l].Start(cr[next], ci, next), ++next, ++active;
+      }
+      while (active > 0) {
+        for (int l = 0; l < kLanes; ++l) {
+          uint8_t n;
+          if (!live[l] || !lane[l].Step(ci, &n)) continue;
+          SetGray(row + 4 * lane[l].col, n);
+          if (next < s) {
+            lane[l].Start(cr[next], ci, next);
+            ++next;
+          } else {
+            live[l] = false;
+            --active;
+          }
         }
       }
     }
-    ci = ci + double(sy);
-  }
+  });
 }
 
 // --- Julia ------------------------------------------------------------------------------------
@@ -318,25 +341,27 @@ void JuliaEight(const float* xs, float y0, float cxf, float cyf, double* counts)
 }
 #endif
 
-void Julia(ProjectState&, const CommandArgs& a) {
+void Julia(ProjectState& state, const CommandArgs& a) {
   const int s = a.size;
   const float cx = float(-double(a.p[0]) / 400);
   const float cy = float(-double(a.p[1]) / 400);
-  float xs[1024];  // x = c / S
+  float xs[kLargestTextureSize];  // x = c / S
   for (int col = 0; col < s; ++col) xs[col] = float(col) / float(s);
-  for (int r = 0; r < s; ++r) {
-    uint8_t* px = a.out + size_t(r) * s * 4;
-    const float y = float(r) / float(s);
-    int col = 0;
+  ForEachBand(state, s, [&](int, int from, int to) {
+    for (int r = from; r < to; ++r) {
+      uint8_t* px = a.out + size_t(r) * s * 4;
+      const float y = float(r) / float(s);
+      int col = 0;
 #if defined(__SSE2__)
-    for (; col + 8 <= s; col += 8) {
-      double counts[8];
-      JuliaEight(xs + col, y, cx, cy, counts);
-      for (int i = 0; i < 8; ++i) SetGray(px + 4 * (col + i), JuliaGray(counts[i]));
-    }
+      for (; col + 8 <= s; col += 8) {
+        double counts[8];
+        JuliaEight(xs + col, y, cx, cy, counts);
+        for (int i = 0; i < 8; ++i) SetGray(px + 4 * (col + i), JuliaGray(counts[i]));
+      }
 #endif
-    for (; col < s; ++col) SetGray(px + 4 * col, JuliaGray(JuliaCount(xs[col], y, cx, cy)));
-  }
+      for (; col < s; ++col) SetGray(px + 4 * col, JuliaGray(JuliaCount(xs[col], y, cx, cy)));
+    }
+  });
 }
 
 // --- List -------------------------------------------------------------------------------------
@@ -507,41 +532,60 @@ void Clouds(ProjectState& state, const CommandArgs& a) {
   // pixel adds its terms). Within an octave a row reads two rows of the table, each blended
   // along X the same way for every picture row that reads it, and consecutive picture rows
   // mostly read the same or the next table rows: the two blended rows are kept per octave.
-  double* sums = reinterpret_cast<double*>(taps + size_t(count) * s);
-  uint8_t* blended = reinterpret_cast<uint8_t*>(sums + s);  // [octave][2][S]
-  int64_t blendedCell[kMaxOctaves];
-  int topIndex[kMaxOctaves];
-  auto blendRow = [&](int o, int64_t cellY, uint8_t* dst) {
-    const NoiseTap* tx = taps + size_t(o) * s;
-    for (int col = 0; col < s; ++col) {
-      dst[col] = uint8_t(
-          Blend(noiseAt(cellY, tx[col].cell), noiseAt(cellY, tx[col].cell + 1), tx[col].frac));
-    }
+  // Bands of rows each keep their own sums and blended rows; a band's first row blends its
+  // table rows afresh, which gives the bytes any other row would have kept.
+  struct BandScratch {
+    double* sums;
+    uint8_t* blended;  // [octave][2][S]
   };
-  for (int o = 0; o < count; ++o) blendedCell[o] = -2, topIndex[o] = 0;
-  for (int r = 0; r < s; ++r) {
-    for (int col = 0; col < s; ++col) sums[col] = 0;
-    for (int o = 0; o < count; ++o) {
-      const NoiseTap ty = taps[size_t(o) * s + r];
-      uint8_t* rows = blended + size_t(o) * 2 * s;
-      if (ty.cell == blendedCell[o] + 1) {
-        topIndex[o] ^= 1;  // the old bottom row is the new top row
-        blendRow(o, ty.cell + 1, rows + (topIndex[o] ^ 1) * s);
-      } else if (ty.cell != blendedCell[o]) {
-        blendRow(o, ty.cell, rows + topIndex[o] * s);
-        blendRow(o, ty.cell + 1, rows + (topIndex[o] ^ 1) * s);
+  uint8_t* scratchFrom = reinterpret_cast<uint8_t*>(taps + size_t(count) * s);
+  const size_t scratchBytes = size_t(s) * sizeof(double) + size_t(count) * 2 * s;
+  static_assert(PixelCount(kLargestTextureSize + 256) + 8 + kMaxOctaves * sizeof(Octave) +
+                    kMaxOctaves * kLargestTextureSize * sizeof(NoiseTap) +
+                    kMaxBands * kLargestTextureSize * (sizeof(double) + 2 * kMaxOctaves) <=
+                kAuxUsableBytes);
+  auto scratchOf = [&](int band) {
+    uint8_t* at = scratchFrom + size_t(band) * scratchBytes;
+    return BandScratch{reinterpret_cast<double*>(at), at + size_t(s) * sizeof(double)};
+  };
+  ForEachBand(state, s, [&](int band, int from, int to) {
+    const BandScratch scratch = scratchOf(band);
+    double* sums = scratch.sums;
+    uint8_t* blended = scratch.blended;
+    int64_t blendedCell[kMaxOctaves];
+    int topIndex[kMaxOctaves];
+    auto blendRow = [&](int o, int64_t cellY, uint8_t* dst) {
+      const NoiseTap* tx = taps + size_t(o) * s;
+      for (int col = 0; col < s; ++col) {
+        dst[col] = uint8_t(
+            Blend(noiseAt(cellY, tx[col].cell), noiseAt(cellY, tx[col].cell + 1), tx[col].frac));
       }
-      blendedCell[o] = ty.cell;
-      const uint8_t* top = rows + topIndex[o] * s;
-      const uint8_t* bottom = rows + (topIndex[o] ^ 1) * s;
-      const double* term = octaves[o].term;
+    };
+    for (int o = 0; o < count; ++o) blendedCell[o] = -2, topIndex[o] = 0;
+    for (int r = from; r < to; ++r) {
+      for (int col = 0; col < s; ++col) sums[col] = 0;
+      for (int o = 0; o < count; ++o) {
+        const NoiseTap ty = taps[size_t(o) * s + r];
+        uint8_t* rows = blended + size_t(o) * 2 * s;
+        if (ty.cell == blendedCell[o] + 1) {
+          topIndex[o] ^= 1;  // the old bottom row is the new top row
+          blendRow(o, ty.cell + 1, rows + (topIndex[o] ^ 1) * s);
+        } else if (ty.cell != blendedCell[o]) {
+          blendRow(o, ty.cell, rows + topIndex[o] * s);
+          blendRow(o, ty.cell + 1, rows + (topIndex[o] ^ 1) * s);
+        }
+        blendedCell[o] = ty.cell;
+        const uint8_t* top = rows + topIndex[o] * s;
+        const uint8_t* bottom = rows + (topIndex[o] ^ 1) * s;
+        const double* term = octaves[o].term;
+        for (int col = 0; col < s; ++col)
+          sums[col] = sums[col] + term[Blend(top[col], bottom[col], ty.frac)];
+      }
+      uint8_t* px = a.out + size_t(r) * s * 4;
       for (int col = 0; col < s; ++col)
-        sums[col] = sums[col] + term[Blend(top[col], bottom[col], ty.frac)];
+        SetGray(px + 4 * col, uint8_t(std::min<int64_t>(255, TruncToInt64(sums[col]))));
     }
-    uint8_t* px = a.out + size_t(r) * s * 4;
-    for (int col = 0; col < s; ++col)
-      SetGray(px + 4 * col, uint8_t(std::min<int64_t>(255, TruncToInt64(sums[col]))));
-  }
+  });
 }
 
 // --- LGradient --------------------------------------------------------------------------------
@@ -610,6 +654,9 @@ void RegisterGeneratorCommands(CommandRoutines& r) {
   r.byRow[kRowClouds] = Clouds;
   r.byRow[kRowLGradient] = LGradient;
   r.byRow[kRowRenderScene] = RenderScene;
+  // These two write previous's alpha and zero colour bytes everywhere before drawing; the
+  // others keep out's alpha.
+  for (int row : {kRowList, kRowClouds}) r.overwritesOut[row] = true;
 }
 
 }  // namespace quob

@@ -284,6 +284,8 @@ void RegisterGeometryCommands(CommandRoutines& r) {
   r.byRow[kRowAddParticle] = AddParticle;
   r.byRow[kRowAddSprite] = AddSprite;
   r.byRow[kRowDrwTxt] = DrwTxt;
+  // These start from a copy of previous; Box and Circle draw on out as it is.
+  for (int row : {kRowAddParticle, kRowAddSprite, kRowDrwTxt}) r.overwritesOut[row] = true;
 }
 
 }  // namespace quob

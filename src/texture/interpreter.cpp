@@ -61,29 +61,40 @@ void LoadStepIntoSliders(ProjectState& state, int step) {
 
 namespace {
 
+bool OverwritesOut(int row) {
+  return row >= 0 && row < kCommandRowCount && Routines().overwritesOut[size_t(row)];
+}
+
 void Replay(ProjectState& state, ReplayMode mode, bool clearFirst) {
   TextureStore& t = state.textures;
   TextureEditorView& editor = *state.services.textureEditor;
   const int m = t.currentStage;
+  MapStages(state, m + 1);
   t.currentStage = 1;
   if (clearFirst) {
     ClearStage(state, 1);
     ClearStage(state, 0);
   }
   if (mode == ReplayMode::kEditorRefresh) editor.HistoryCleared();
+  // Each finished stage i is copied into stage i + 1, the next step's out. The copy waits
+  // until that step is known: a command that writes all of out itself makes it unnecessary
+  // (the bytes are the same either way), and after the last step it goes to stage M.
+  int copyPending = 0;  // stage that still has to be copied into the next one, 0 for none
   for (int i = 1; i <= m - 1 && i < kProgramRecords; ++i) {
     const int row = t.slots[t.currentTexture].program[i].command;
     LoadStepIntoSliders(state, i);
     if (mode == ReplayMode::kEditorRefresh) editor.StepLoaded(i, row);
+    if (copyPending != 0 && !OverwritesOut(row)) CopyStage(state, copyPending, i);
     ExecuteCommand(state, row);
     t.viewStage = i;
-    CopyStage(state, i, i + 1);
+    copyPending = i;
     if (mode == ReplayMode::kEditorRefresh) {
       editor.HistoryAdded(i, row);
       UpdateTextureView(state);
     }
     t.currentStage = i + 1;
   }
+  if (copyPending != 0) CopyStage(state, copyPending, copyPending + 1);
   t.currentStage = m;
   t.viewStage = std::max(m - 1, 0);
   if (mode == ReplayMode::kCalcTexture) UpdateTextureView(state);

@@ -175,6 +175,8 @@ void CrossFade(ProjectState& state, const CommandArgs& a) {
 void RegisterMixingCommands(CommandRoutines& r) {
   r.byRow[kRowMixer] = Mixer;
   r.byRow[kRowCrossFade] = CrossFade;
+  // CrossFade starts from a copy of previous; Mixer keeps out's alpha.
+  r.overwritesOut[kRowCrossFade] = true;
 }
 
 }  // namespace quob

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "texture/bands.h"
 #include "texture/byte_vectors.h"
 #include "texture/command_routines.h"
 #include "texture/filter_support.h"
@@ -41,35 +42,37 @@ void PadRow(const uint8_t* picture, int size, int row, uint8_t* padded) {
   std::memcpy(padded + 4 + size_t(size) * 4, src + (size_t(size) - 1) * 4, 4);
 }
 
-// Runs `kernel` (Samples<U8x16> -> U8x16) over the picture.
+// Runs `kernel` (Samples<U8x16> -> U8x16) over the picture, in bands of rows.
 template <typename Kernel>
 void Filter3x3(ProjectState& state, const CommandArgs& a, Kernel kernel) {
   const int s = a.size;
-  // Three padded rows in the work area, row k in slot k mod 3. The row's own pixels start on a
-  // 64-byte boundary like the source rows, which keeps the row copies fast.
+  // Each band pads the rows it reads into three rows of the work area, row k in slot k mod 3.
+  // A row's own pixels start on a 64-byte boundary like the source rows, which keeps the row
+  // copies fast.
   const size_t slotBytes = (size_t(s) + 16) * 4;
-  uint8_t* slots = AuxMemory(state) + 64 - 4;
-  auto slot = [&](int row) { return slots + size_t(row % 3) * slotBytes; };
-  PadRow(a.prev, s, 0, slot(0));
-  if (s > 1) PadRow(a.prev, s, 1, slot(1));
-
-  for (int r = 0; r < s; ++r) {
-    const int below = r > 0 ? r - 1 : 0;
-    const int above = r + 1 < s ? r + 1 : s - 1;
-    if (above > r && r > 0) PadRow(a.prev, s, above, slot(above));
-    const uint8_t* pu = slot(below);
-    const uint8_t* pc = slot(r);
-    const uint8_t* pd = slot(above);
-    uint8_t* o = a.out + int64_t(r) * s * 4;
-    // 4 S is a multiple of 16 for every texture size, so there is no tail.
-    for (int b = 0; b < s * 4; b += 16) {
-      using vec::Load;
-      const Samples<U8x16> n{Load(pu + b), Load(pu + b + 4), Load(pu + b + 8),
-                             Load(pc + b), Load(pc + b + 4), Load(pc + b + 8),
-                             Load(pd + b), Load(pd + b + 4), Load(pd + b + 8)};
-      vec::Store(o + b, vec::KeepAlpha(kernel(n), n.c));
+  static_assert(kMaxBands * 3 * (kLargestTextureSize + 16) * 4 + 64 <= kAuxUsableBytes);
+  ForEachBand(state, s, [&](int band, int from, int to) {
+    uint8_t* slots = AuxMemory(state) + 64 - 4 + size_t(band) * 3 * slotBytes;
+    auto slot = [&](int row) { return slots + size_t(row % 3) * slotBytes; };
+    int padded = from > 0 ? from - 1 : 0;  // the next row to pad
+    for (int r = from; r < to; ++r) {
+      const int below = r > 0 ? r - 1 : 0;
+      const int above = r + 1 < s ? r + 1 : s - 1;
+      for (; padded <= above; ++padded) PadRow(a.prev, s, padded, slot(padded));
+      const uint8_t* pu = slot(below);
+      const uint8_t* pc = slot(r);
+      const uint8_t* pd = slot(above);
+      uint8_t* o = a.out + int64_t(r) * s * 4;
+      // 4 S is a multiple of 16 for every texture size, so there is no tail.
+      for (int b = 0; b < s * 4; b += 16) {
+        using vec::Load;
+        const Samples<U8x16> n{Load(pu + b), Load(pu + b + 4), Load(pu + b + 8),
+                               Load(pc + b), Load(pc + b + 4), Load(pc + b + 8),
+                               Load(pd + b), Load(pd + b + 4), Load(pd + b + 8)};
+        vec::Store(o + b, vec::KeepAlpha(kernel(n), n.c));
+      }
     }
-  }
+  });
 }
 
 // A kernel on 16-bit lanes (Samples<I16x8> -> I16x8 within 0..255), applied to both halves.
@@ -190,6 +193,9 @@ void RegisterNeighbourhoodCommands(CommandRoutines& r) {
   r.byRow[kRowErode] = Erode;
   r.byRow[kRowEdge] = Edge;
   r.byRow[kRowEmboss] = Emboss;
+  // Every byte of out comes from previous's samples (alpha from its centre).
+  for (int row : {kRowSharpen, kRowMedian, kRowDilate, kRowErode, kRowEdge, kRowEmboss})
+    r.overwritesOut[row] = true;
 }
 
 }  // namespace quob

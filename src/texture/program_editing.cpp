@@ -33,20 +33,29 @@ bool HasRoomForStep(const ProjectState& state) {
 
 }  // namespace
 
-void SelectTextureSlot(ProjectState& state, int slot) {
-  if (slot < 0 || slot >= kTextureSlotCount) return;
-  TextureStore& t = state.textures;
-  TextureSlot& old = t.slots[t.currentTexture];
-  old.storedSize = t.textureSize;
-  old.stageCount = t.currentStage;
-  t.currentTexture = slot;
-  TextureSlot& s = t.slots[slot];
+void MakeSlotRecordUsable(TextureSlot& s) {
   // A slot that never received defaults (or was damaged) is treated as an empty 32 x 32 program.
   if (!IsTextureSize(s.storedSize) || s.stageCount < 1 ||
       s.stageCount - 1 > MaxProgramSteps(s.storedSize)) {
     s.storedSize = IsTextureSize(s.storedSize) ? s.storedSize : 32;
     s.stageCount = 1;
   }
+}
+
+void CommitWorkingValues(ProjectState& state) {
+  TextureStore& t = state.textures;
+  TextureSlot& current = t.slots[t.currentTexture];
+  current.storedSize = t.textureSize;
+  current.stageCount = t.currentStage;
+}
+
+void SelectTextureSlot(ProjectState& state, int slot) {
+  if (slot < 0 || slot >= kTextureSlotCount) return;
+  TextureStore& t = state.textures;
+  CommitWorkingValues(state);
+  t.currentTexture = slot;
+  TextureSlot& s = t.slots[slot];
+  MakeSlotRecordUsable(s);
   t.textureSize = s.storedSize;
   t.currentStage = s.stageCount;
 }

@@ -14,8 +14,17 @@ enum class EditStatus {
 };
 
 // Commits the working size and stage count of the current slot into its record, makes slot n
-// current and loads its working values. No regeneration (the pack writer walks slots this way).
+// current and loads its working values (after MakeSlotRecordUsable). No regeneration (the pack
+// writer walks slots this way).
 void SelectTextureSlot(ProjectState& state, int slot);
+
+// The first half of SelectTextureSlot: the working size and stage count of the current slot
+// into its record.
+void CommitWorkingValues(ProjectState& state);
+
+// A record whose size or stage count cannot be worked with (never given defaults, or damaged)
+// becomes an empty program of its size, or of 32 x 32.
+void MakeSlotRecordUsable(TextureSlot& slot);
 
 // SelectTextureSlot, then regenerates slot n so that its stages are valid (MakeTextureCurrent).
 void MakeTextureCurrent(ProjectState& state, int slot,

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "texture/bands.h"
 #include "texture/byte_vectors.h"
 #include "texture/command_routines.h"
 #include "texture/filter_support.h"
@@ -94,50 +95,54 @@ void Roll(ProjectState&, const CommandArgs& a) {
   RollPicture(a, a.p[0], a.p[1], a.p[2]);
 }
 
-// Tiling: rotated copies of the scrolled picture gathered in an accumulator.
+// Tiling: rotated copies of the scrolled picture gathered in an accumulator. Every pixel of the
+// accumulator gathers its own samples of the scrolled picture, angle after angle, so bands of
+// rows each run through all the angles for their rows.
 void Tiling(ProjectState& state, const CommandArgs& a) {
   RollPicture(a, a.p[0], a.p[1], 0);
   const int s = a.size;
   const int half = s / 2;
-  const int64_t n = PixelCount(s);
   uint8_t* acc = AuxMemory(state);
-  for (int64_t i = 0; i < n; ++i)
-    vec::Store(acc + i * 4, vec::Load<uint32_t>(a.out + i * 4) & ~kColourMask);
 
   const int mixtype = a.p[3];
   const bool adds = mixtype == 0 || mixtype == 1;  // other mix types add nothing
   const int64_t step = std::max<int64_t>(int64_t(a.p[2]) * 360 / 256, 15);
-  double xCos[kLargestTextureSize], xSin[kLargestTextureSize];
-  for (int64_t theta = 0; adds && theta < 360; theta += step) {
-    const double phi = double(theta) * std::numbers::pi / 180;
-    const double cosPhi = std::cos(phi), sinPhi = std::sin(phi);
-    for (int c = 0; c < s; ++c) {
-      xCos[c] = (c - half) * cosPhi;
-      xSin[c] = (c - half) * sinPhi;
-    }
-    const double limit = s;
-    for (int r = 0; r < s; ++r) {
-      const double ySin = (r - half) * sinPhi, yCos = (r - half) * cosPhi;
-      uint8_t* accRow = acc + int64_t(r) * s * 4;
-      auto sample = [&](int c) -> uint32_t {
-        const double sx = xCos[c] - ySin + half;
-        const double sy = xSin[c] + yCos + half;
-        if (sx > 0 && sx < limit && sy > 0 && sy < limit) {
-          return vec::Load<uint32_t>(
-              a.out + (int64_t(static_cast<int>(sy)) * s + static_cast<int>(sx)) * 4);
+  ForEachBand(state, s, [&](int, int from, int to) {
+    for (int64_t i = int64_t(from) * s; i < int64_t(to) * s; ++i)
+      vec::Store(acc + i * 4, vec::Load<uint32_t>(a.out + i * 4) & ~kColourMask);
+    double xCos[kLargestTextureSize], xSin[kLargestTextureSize];
+    for (int64_t theta = 0; adds && theta < 360; theta += step) {
+      const double phi = double(theta) * std::numbers::pi / 180;
+      const double cosPhi = std::cos(phi), sinPhi = std::sin(phi);
+      for (int c = 0; c < s; ++c) {
+        xCos[c] = (c - half) * cosPhi;
+        xSin[c] = (c - half) * sinPhi;
+      }
+      const double limit = s;
+      for (int r = from; r < to; ++r) {
+        const double ySin = (r - half) * sinPhi, yCos = (r - half) * cosPhi;
+        uint8_t* accRow = acc + int64_t(r) * s * 4;
+        auto sample = [&](int c) -> uint32_t {
+          const double sx = xCos[c] - ySin + half;
+          const double sy = xSin[c] + yCos + half;
+          if (sx > 0 && sx < limit && sy > 0 && sy < limit) {
+            return vec::Load<uint32_t>(
+                a.out + (int64_t(static_cast<int>(sy)) * s + static_cast<int>(sx)) * 4);
+          }
+          return 0;
+        };
+        // Four pixels at a time: gather their samples, then add or take the larger bytes.
+        for (int c = 0; c < s; c += 4) {
+          const auto samples =
+              vec::U8x16(U32x4{sample(c), sample(c + 1), sample(c + 2), sample(c + 3)});
+          const vec::U8x16 sum = vec::Load(accRow + c * 4);
+          vec::Store(accRow + c * 4, mixtype == 0 ? vec::AddSaturated(sum, samples)
+                                                  : vec::KeepAlpha(vec::Max(sum, samples), sum));
         }
-        return 0;
-      };
-      // Four pixels at a time: gather their samples, then add or take the larger bytes.
-      for (int c = 0; c < s; c += 4) {
-        const auto samples =
-            vec::U8x16(U32x4{sample(c), sample(c + 1), sample(c + 2), sample(c + 3)});
-        const vec::U8x16 sum = vec::Load(accRow + c * 4);
-        vec::Store(accRow + c * 4, mixtype == 0 ? vec::AddSaturated(sum, samples)
-                                                : vec::KeepAlpha(vec::Max(sum, samples), sum));
       }
     }
-  }
+  });
+  // Every band has read the scrolled picture to its end before it is replaced.
   std::memcpy(a.out, acc, PictureBytes(s));
 }
 
@@ -167,6 +172,8 @@ void RegisterRemapCommands(CommandRoutines& r) {
   r.byRow[kRowRoll] = Roll;
   r.byRow[kRowTiling] = Tiling;
   r.byRow[kRowMozaic] = Mozaic;
+  // These start from a copy of previous; RotorZoom keeps out's alpha.
+  for (int row : {kRowRoll, kRowTiling, kRowMozaic}) r.overwritesOut[row] = true;
 }
 
 }  // namespace quob

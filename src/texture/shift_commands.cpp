@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "texture/bands.h"
 #include "texture/command_routines.h"
 #include "texture/filter_support.h"
 
@@ -98,24 +99,27 @@ inline int64_t PullTowardsCentre(int64_t p, int64_t half, int64_t k, int64_t las
   return std::clamp(num / k + half, int64_t{0}, last);
 }
 
-void RadialPShift(ProjectState&, const CommandArgs& a) {
+void RadialPShift(ProjectState& state, const CommandArgs& a) {
   const int s = a.size;
   const int64_t half = s / 2, last = s - 1;
   const ChannelShifts shifts(a);
   const Desaturation mix(a.p[3]);
-  for (int r = 0; r < s; ++r) {
-    for (int c = 0; c < s; ++c) {
-      const int64_t i = int64_t(r) * s + c;
-      int fetched[3];
-      for (int k = 0; k < 3; ++k) {
-        const int64_t pull = a.prev[i * 4 + k] * shifts.byChannel[k] + 65536;
-        const int64_t sx = PullTowardsCentre(c, half, pull, last);
-        const int64_t sy = PullTowardsCentre(r, half, pull, last);
-        fetched[k] = a.prev[(sy * s + sx) * 4 + k];
+  // Every pixel reads previous only.
+  ForEachBand(state, s, [&](int, int from, int to) {
+    for (int r = from; r < to; ++r) {
+      for (int c = 0; c < s; ++c) {
+        const int64_t i = int64_t(r) * s + c;
+        int fetched[3];
+        for (int k = 0; k < 3; ++k) {
+          const int64_t pull = a.prev[i * 4 + k] * shifts.byChannel[k] + 65536;
+          const int64_t sx = PullTowardsCentre(c, half, pull, last);
+          const int64_t sy = PullTowardsCentre(r, half, pull, last);
+          fetched[k] = a.prev[(sy * s + sx) * 4 + k];
+        }
+        StoreColour(a.out + i * 4, mix.Colour(fetched[0], fetched[1], fetched[2]));
       }
-      StoreColour(a.out + i * 4, mix.Colour(fetched[0], fetched[1], fetched[2]));
     }
-  }
+  });
 }
 
 constexpr uint32_t kPrefetchAhead = 32;  // pixels

@@ -1,5 +1,6 @@
 #include "texture/stages.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace quob {
@@ -10,6 +11,14 @@ void CopyStage(ProjectState& state, int from, int to) {
     return;
   std::memcpy(StagePointer(state, to), StagePointer(state, from),
               PictureBytes(state.textures.textureSize));
+}
+
+void MapStages(ProjectState& state, int count) {
+  const int stages = std::min(count, StageCapacity(state.textures.textureSize));
+  if (stages <= 0) return;
+  const size_t bytes = size_t(stages) * PictureBytes(state.textures.textureSize);
+  state.buffers.stageMemory.MapRange(kBufferLeadBytes, kBufferLeadBytes + bytes,
+                                     *state.services.workers);
 }
 
 void ClearStage(ProjectState& state, int stage) {

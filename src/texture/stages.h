@@ -41,6 +41,10 @@ inline uint8_t* AuxMemory(ProjectState& state) {
 }
 constexpr size_t kAuxUsableBytes = kAuxTextureMemoryBytes - kBufferLeadBytes;
 
+// Has the pages of stages 0 .. count - 1 at the current size mapped before a replay writes
+// them: one request shared out over the workers instead of a page fault every 4 KiB.
+void MapStages(ProjectState& state, int count);
+
 // Copies stage `from` into stage `to` (whole pictures).
 void CopyStage(ProjectState& state, int from, int to);
 // Sets stage k to zero bytes.

@@ -31,18 +31,22 @@ void ConvertPictureForDevice(int32_t type, const uint8_t* picture, int size, uin
   }
 }
 
-void UploadTexture(ProjectState& state) {
-  TextureStore& t = state.textures;
-  if (!StageInRange(state, t.viewStage)) return;
-  const int slot = t.currentTexture;
-  const int32_t type = t.slots[slot].type;
+void UploadPicture(ProjectState& state, int slot, const uint8_t* picture, int size) {
+  if (slot < 0 || slot >= kTextureSlotCount) return;
+  const int32_t type = state.textures.slots[slot].type;
   if (type != kTextureNormal && type != kTextureDmap) return;
   DeviceTextures& dev = *state.services.deviceTextures;
   int pitch = 0;
   uint8_t* level0 = dev.LockLevel0(slot, &pitch);
   if (!level0) return;
-  ConvertPictureForDevice(type, StagePointer(state, t.viewStage), t.textureSize, level0, pitch);
+  ConvertPictureForDevice(type, picture, size, level0, pitch);
   dev.UnlockLevel0(slot);
+}
+
+void UploadTexture(ProjectState& state) {
+  const TextureStore& t = state.textures;
+  if (!StageInRange(state, t.viewStage)) return;
+  UploadPicture(state, t.currentTexture, StagePointer(state, t.viewStage), t.textureSize);
 }
 
 void CreateDeviceTexture(ProjectState& state, int slot) {

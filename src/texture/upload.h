@@ -17,8 +17,12 @@ namespace quob {
 void ConvertPictureForDevice(int32_t type, const uint8_t* picture, int size, uint8_t* level0,
                              int pitch);
 
+// Copies a picture of size S into slot's device texture as the slot's type asks. A failed lock
+// copies nothing.
+void UploadPicture(ProjectState& state, int slot, const uint8_t* picture, int size);
+
 // Copies stage ViewStage of the current texture into its slot's device texture
-// (UploadTexture). A failed lock copies nothing.
+// (UploadTexture).
 void UploadTexture(ProjectState& state);
 
 // Releases the slot's device texture and creates one for its type at the working size.

@@ -21,6 +21,7 @@ class EditorFrontend final : public Frontend {
   void Attach(WindowRegistry* windows) { windows_ = windows; }
 
   void Redraw() override;
+  void RedrawIfShown() override { Redraw(); }
   void Refresh(Window window) override;
   void SetWindowTitle(Window window, std::string_view title) override;
   void ShowTextureView() override;

@@ -20,18 +20,16 @@ class ExamplePackContent : public ::testing::Test {
  protected:
   void SetUp() override {
     NoEffectLoader effects;
-    const FileResult r =
-        LoadPackFrom(state(), DemoPackPath(), true, effects, [this](ProjectState& s, int slot) {
-          const int size = s.textures.textureSize;
-          const uint8_t* picture = StagePointer(s, s.textures.currentStage - 1);
-          std::set<uint32_t> values;
-          for (int i = 0; i < size * size; ++i) {
-            uint32_t v;
-            std::memcpy(&v, picture + 4 * i, 4);
-            values.insert(v);
-          }
-          distinctPixels_[slot] = values.size();
-        });
+    const FileResult r = LoadPackFrom(state(), DemoPackPath(), true, effects,
+                                      [this](int slot, const uint8_t* picture, int size) {
+                                        std::set<uint32_t> values;
+                                        for (int i = 0; i < size * size; ++i) {
+                                          uint32_t v;
+                                          std::memcpy(&v, picture + 4 * i, 4);
+                                          values.insert(v);
+                                        }
+                                        distinctPixels_[slot] = values.size();
+                                      });
     ASSERT_TRUE(r.ok) << r.error;
   }
   ProjectState& state() { return fixture_.state(); }

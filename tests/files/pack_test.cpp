@@ -217,6 +217,10 @@ TEST_F(PackTest, LoadRefreshesTitlesWindowsProgressAndRestartsUndo) {
     EXPECT_TRUE(frontend.WasRefreshed(w)) << int(w);
   }
   EXPECT_EQ(frontend.progress.back(), std::make_pair(2, 2));
+  // A view on screen is redrawn after each texture and once at the end; no program here needs
+  // a frame of its own, so a load without a view draws none.
+  EXPECT_EQ(frontend.shownRedraws, 3);
+  EXPECT_EQ(frontend.redraws, 0);
   EXPECT_EQ(state().textures.currentTexture, 1);
   EXPECT_EQ(frontend.textureViewShows, 1);  // the texture view shows the slot that stays current
   EXPECT_TRUE(state().pack.packHasName);

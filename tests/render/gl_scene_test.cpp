@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "gl_scene_fixture.h"
+#include "pack/pack_loading.h"
+#include "platform/png_image.h"
 #include "render/capture.h"
+#include "render/effect_loading.h"
 #include "texture/interpreter.h"
 #include "texture/stages.h"
 
@@ -143,6 +148,36 @@ TEST_F(GlRenderTest, RenderSceneDrawsAProjectSceneIntoTheTexture) {
   EXPECT_EQ(state().flags.captureActive, 0);
   EXPECT_EQ(state().render.presentationMode, 0);
   EXPECT_EQ(state().scenes.currentScene, 0);
+}
+
+// `scene render` draws the frame with which a load ends in the editor before its picture: only
+// from that frame on do the clone copies exist that a save stored cleared. Its picture is the
+// next frame drawn here after the same load.
+TEST_F(GlRenderTest, SceneRenderShowsTheFrameAfterTheLoadsLastOne) {
+  const std::string demo = std::string(QUOB_SOURCE_DATA_DIR) + "/examples/demo.psc";
+  DeviceEffectLoader effects(device());
+  ASSERT_TRUE(LoadPackFrom(state(), demo, true, effects).ok);
+  state().render.animationFrozen = 0;
+  Frame();
+  state().render.presentationMode = 1;
+  state().render.animationFrozen = 1;
+  state().render.animationTime = 0;
+  Frame();
+  const std::vector<uint8_t> here = All();  // blue, green, red, alpha; top row first
+
+  test::TempFolder dir;
+  const test::CommandResult r = test::RunCommand(
+      {test::CliPath(), "scene", "render", demo, (dir / "demo.png").string(), "--presentation"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgba;
+  ASSERT_TRUE(ReadPngRgba(dir / "demo.png", &w, &h, &rgba).ok);
+  ASSERT_EQ(size_t(w) * size_t(h) * 4, here.size());
+  int differing = 0;
+  for (size_t i = 0; i < here.size(); i += 4) {
+    differing += here[i] != rgba[i + 2] || here[i + 1] != rgba[i + 1] || here[i + 2] != rgba[i];
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

@@ -51,9 +51,11 @@ class RecordingFrontend : public Frontend {
   int timelineMoves = 0;
   std::vector<std::pair<int, int>> progress;
   int redraws = 0;
+  int shownRedraws = 0;  // RedrawIfShown
   int textureViewShows = 0;
 
   void Redraw() override { ++redraws; }
+  void RedrawIfShown() override { ++shownRedraws; }
   void ShowTextureView() override { ++textureViewShows; }
   void Refresh(Window w) override { refreshed.push_back(w); }
   void SetWindowTitle(Window w, std::string_view title) override {

@@ -1,5 +1,7 @@
 // SolidFill, AddNoise and AddStars.
 
+#include <cmath>
+
 #include "filter_fixture.h"
 
 namespace quob::test {
@@ -96,6 +98,23 @@ TEST_F(SprinkleTest, NoiseFollowsThePixelIndex) {
     const int r = k.index / k.size, c = k.index % k.size;
     EXPECT_EQ(At(Out(), r, c), Gray(uint8_t(k.want), 33))
         << k.size << " " << k.index << " " << k.amp;
+  }
+}
+
+// The noise table is filled as far as each picture needs, in pieces on the workers: every
+// index of the largest picture still holds the formula's byte.
+TEST_F(SprinkleTest, NoiseTableFilledOnTheWorkersHoldsTheFormula) {
+  WorkerPool pool(4);
+  state().services.workers = &pool;
+  UseSize(64);
+  FillUniform(Prev(), Gray(0, 33));
+  Run(kRowAddNoise, {255});
+  UseSize(1024);
+  FillUniform(Prev(), Gray(0, 33));
+  Run(kRowAddNoise, {255});
+  for (int i = 0; i < 1024 * 1024; ++i) {
+    const double v = 32768 * std::sin(97.0 * i) * std::sin(47.0 * i) * std::sin(22.0 * i);
+    ASSERT_EQ(At(Out(), i / 1024, i % 1024), Gray(uint8_t(int32_t(v)), 33)) << i;
   }
 }
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "support/test_support.h"
 #include "texture/command_routines.h"
@@ -147,6 +149,98 @@ TEST_F(Interpreter, ReplayLoadsEachStepsValuesIntoTheControls) {
   EXPECT_EQ(tex().sliders[2], 7);
   EXPECT_EQ(tex().sliders[4], 9);
   EXPECT_EQ(step(1).params[0], 5);  // the stored step is not rewritten by the replay
+}
+
+// A command that says it writes all of out itself must give the same bytes whatever out held:
+// the replay then skips the copy of previous into out.
+TEST(CommandRoutines, RowsThatOverwriteOutIgnoreWhatItHeld) {
+  constexpr int32_t kSets[][7] = {{0, 0, 0, 0, 0, 0, 0},
+                                  {255, 255, 255, 255, 255, 255, 255},
+                                  {128, 128, 128, 128, 128, 128, 128},
+                                  {3, 200, 17, 90, 255, 1, 64},
+                                  {-1, -1, -1, -1, -1, -1, -1},
+                                  {1000, 2, 1000, 300, 1, 1000, 7}};
+  int flagged = 0;
+  for (int row = 0; row < kCommandRowCount; ++row) {
+    if (!Routines().overwritesOut[size_t(row)]) continue;
+    ++flagged;
+    for (const auto& values : kSets) {
+      std::vector<uint8_t> outs[2];
+      for (int garbage = 0; garbage < 2; ++garbage) {
+        test::StateFixture fx;
+        ProjectState& s = fx.state();
+        s.textures.textureSize = 32;
+        s.textures.currentStage = 3;
+        for (int k = 1; k <= 3; ++k) {
+          uint8_t* p = StagePointer(s, k);
+          for (size_t i = 0; i < PictureBytes(32); ++i) p[i] = uint8_t(i * (k * 37 + 11) >> 3);
+        }
+        if (!garbage) CopyStage(s, 2, 3);
+        std::copy(std::begin(values), std::end(values), s.textures.sliders.begin());
+        ExecuteCommand(s, row);
+        outs[garbage].assign(StagePointer(s, 3), StagePointer(s, 3) + PictureBytes(32));
+      }
+      ASSERT_EQ(outs[0], outs[1]) << "row " << row << " reads out, values from " << values[0];
+    }
+  }
+  EXPECT_GE(flagged, 30);
+}
+
+// The replay as written: every finished stage copied into the next one at once.
+void ReplayCopyingEveryStep(ProjectState& s) {
+  TextureStore& t = s.textures;
+  const int m = t.currentStage;
+  t.currentStage = 1;
+  ClearStage(s, 1);
+  ClearStage(s, 0);
+  for (int i = 1; i <= m - 1; ++i) {
+    LoadStepIntoSliders(s, i);
+    ExecuteCommand(s, t.slots[0].program[size_t(i)].command);
+    t.viewStage = i;
+    CopyStage(s, i, i + 1);
+    t.currentStage = i + 1;
+  }
+  t.currentStage = m;
+  t.viewStage = m - 1;
+}
+
+TEST(Replay, GivesTheStagesOfCopyingEveryStep) {
+  uint32_t seed = 12345;
+  auto next = [&seed](uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  TextureStore table;
+  BuildCommandTable(table);
+  for (int program = 0; program < 12; ++program) {
+    test::StateFixture a, b;
+    const int steps = 20 + int(next(25));
+    for (ProjectState* s : {&a.state(), &b.state()}) {
+      s->textures.textureSize = 64;
+      s->textures.currentStage = steps + 1;
+    }
+    for (int i = 1; i <= steps; ++i) {
+      int row;
+      do row = int(next(kCommandRowCount));
+      while (!IsExecutableRow(table.table, row) || row == kRowRenderScene);
+      TextureCommand rec;
+      rec.command = row;
+      for (int k = 0; k < 7; ++k) rec.params[size_t(k)] = int32_t(next(256));
+      if (row == kRowCells) rec.params[3] = int32_t(next(64));
+      a.state().textures.slots[0].program[size_t(i)] = rec;
+      b.state().textures.slots[0].program[size_t(i)] = rec;
+    }
+    RegenerateTexture(a.state(), ReplayMode::kPlain);
+    ReplayCopyingEveryStep(b.state());
+    EXPECT_EQ(a.state().textures.viewStage, b.state().textures.viewStage);
+    EXPECT_EQ(a.state().textures.sliders, b.state().textures.sliders);
+    for (int k = 0; k <= steps + 1; ++k) {
+      ASSERT_EQ(
+          std::memcmp(StagePointer(a.state(), k), StagePointer(b.state(), k), PictureBytes(64)), 0)
+          << "program " << program << ", stage " << k << " (row "
+          << a.state().textures.slots[0].program[size_t(std::max(k, 1))].command << ")";
+    }
+  }
 }
 
 class AnimationCommands : public Interpreter {

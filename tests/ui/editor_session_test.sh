@@ -88,10 +88,18 @@ done
 [ -n "$main" ] && [ -n "$view3d" ] && [ -n "$texview" ] || fail "the editor's windows did not appear"
 # Then the pack's textures are regenerated under a progress dialog, which (being modal) keeps the
 # window manager's close from reaching the main window, as it would keep a user's click away.
-# Start-up is over once the editor shows its three windows alone for a while.
+# Untitled, it shows the program's name. Start-up is over once the editor's windows (the three
+# and the tool windows that exist) stay as they are, without that dialog, for a while.
 stable=0
+last=""
 for _ in $(seq 600); do
-  if [ "$(wmctrl -l | wc -l)" = 3 ]; then stable=$((stable + 1)); else stable=0; fi
+  now=$(wmctrl -l)
+  if [ "$now" = "$last" ] && [ -z "$(window_id '^quobrastine$')" ]; then
+    stable=$((stable + 1))
+  else
+    stable=0
+  fi
+  last=$now
   [ "$stable" -ge 15 ] && break
   sleep 0.1
 done

@@ -82,7 +82,8 @@ SampleEdit InsertSampleStep(ProjectState& state, int32_t op) {
     return Refused("The step was not added: " +
                    SampleCapacityMessage(prog.stepCount + 1, prog.length));
   }
-  const int at = std::clamp(int(store.currentStep) + 1, 0, int(prog.stepCount));
+  // Without a current step (none chosen yet) the step goes at the end.
+  const int at = HasCurrentStep(store) ? store.currentStep + 1 : int(prog.stepCount);
   std::copy_backward(prog.steps.begin() + at, prog.steps.begin() + prog.stepCount,
                      prog.steps.begin() + prog.stepCount + 1);
   prog.steps[size_t(at)] = DefaultSampleStep(op);

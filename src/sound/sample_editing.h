@@ -33,8 +33,9 @@ SampleEdit SelectSample(ProjectState& state, int64_t sample);
 SampleEdit SelectSampleStep(ProjectState& state, int step);
 
 // "Add" and a double click in the operation list: a new step of operation `op` with its defaults
-// after the current step (the later steps move up one place), which becomes the current step and
-// is executed. Refused when the program holds 256 steps or its stages would not fit.
+// after the current step (the later steps move up one place; at the end when the current step is
+// not one of the program's), which becomes the current step and is executed. Refused when the
+// program holds 256 steps or its stages would not fit.
 SampleEdit InsertSampleStep(ProjectState& state, int32_t op);
 
 // A step of operation `op` with its defaults (the parameters beyond its count 0).

@@ -66,6 +66,11 @@ TEST_F(SampleEditingTest, AddingAfterAMiddleStepMovesTheLaterStepsUp) {
   EXPECT_EQ(program().steps[2], DefaultSampleStep(kOpEnv));
   EXPECT_EQ(store().currentStep, 2);
   EXPECT_EQ(Stage(2), StageOfAFreshRun(2));
+  // Without a current step it goes at the end.
+  store().currentStep = -1;
+  ASSERT_TRUE(InsertSampleStep(state(), kOpSaw).done);
+  EXPECT_EQ(Ops().back(), kOpSaw);
+  EXPECT_EQ(store().currentStep, 5);
 }
 
 TEST_F(SampleEditingTest, AddingIsRefusedWhenTheProgramOrTheStageMemoryIsFull) {

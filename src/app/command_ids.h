@@ -108,6 +108,11 @@ enum CommandId : int32_t {
   // ---- The objects window's controls (scope Window::kObjects).
   kObjectsSetControlObject = 1028,    // "Set ctrl obj"
   kObjectsResetControlObject = 1031,  // "Reset ctrl obj"
+  kObjectsNormalMode = 1084,          // "normal": the next normal mode (key X of the 3D view)
+
+  // ---- The modifiers window's controls that the 3D view sends (scope Window::kModifiers).
+  kModifiersPreviousEntry = 1101,  // "<" (key E, the wheel with Shift and Ctrl)
+  kModifiersNextEntry = 1103,      // ">" (key R, the wheel with Shift and Ctrl)
 
   // ---- The sample generator's controls (scope Window::kSampleGenerator).
   kSampleGeneratorPrevious = 1027,        // "<"

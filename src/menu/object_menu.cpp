@@ -1,15 +1,18 @@
 #include "menu/object_menu.h"
 
-#include "scene/undo_snapshots.h"
+#include "render/dragging.h"
 #include "scene/group_operations.h"
 #include "scene/object_operations.h"
 #include "scene/object_tables.h"
+#include "scene/undo_snapshots.h"
 
 namespace quob {
 
 namespace {
 
 void RefreshObjectWindows(ProjectState& state) {
+  // Another object is current: the 3D view's drags start from its anchors.
+  RefreshDragAnchors(state);
   state.services.frontend->Refresh(Window::kObjects);
   state.services.frontend->Refresh(Window::kModifiers);
 }

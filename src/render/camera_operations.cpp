@@ -1,6 +1,7 @@
 #include "render/camera_operations.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "render/dragging.h"
 #include "scene/point3.h"
@@ -143,6 +144,19 @@ std::string CameraTitleText(const ProjectState& state) {
 
 void SetCameraTitle(ProjectState& state) {
   state.services.frontend->SetWindowTitle(Window::kView3d, CameraTitleText(state));
+}
+
+std::string CameraStatusText(const ProjectState& state) {
+  const CameraStore& cams = state.cameras;
+  char text[96];
+  std::snprintf(text, sizeof text, "camera slot %d, angle %lld, zoom %.6g, roll %.3f",
+                int(cams.currentSlot), static_cast<long long>(cams.viewAngle), cams.current.zoom,
+                cams.current.roll);
+  return text;
+}
+
+void ShowCameraStatus(ProjectState& state) {
+  state.services.frontend->ShowStatus(CameraStatusText(state));
 }
 
 }  // namespace quob

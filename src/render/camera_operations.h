@@ -39,4 +39,9 @@ void ApplyAnglePreset(ProjectState& state, int degrees);
 std::string CameraTitleText(const ProjectState& state);
 void SetCameraTitle(ProjectState& state);
 
+// The status bar's line while the 3D view changes the camera: the slot, the view angle, the zoom
+// and the roll, such as "camera slot 3, angle 90, zoom 1.01465, roll 0.117".
+std::string CameraStatusText(const ProjectState& state);
+void ShowCameraStatus(ProjectState& state);
+
 }  // namespace quob

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "scene/undo_snapshots.h"
 #include "platform/truncate_int.h"
 #include "render/picking.h"
+#include "render/view_editing.h"
 #include "scene/scene_access.h"
-#include "texture/program_editing.h"
+#include "scene/undo_snapshots.h"
 
 namespace quob {
 
@@ -19,13 +19,6 @@ int16_t StoreTruncated(double value) {
 
 double ViewAngleRadians(const ProjectState& state) {
   return state.cameras.viewAngle * kRadiansPerDegree;
-}
-
-// The current modifier entry of the current object, or nullptr when none is current.
-Modifier* CurrentModifierEntry(ProjectState& state) {
-  ModifierStack& stack = CurrentStack(state);
-  const int m = state.scenes.currentModifier;
-  return m >= 0 && m < stack.count ? &stack.entries[size_t(m)] : nullptr;
 }
 
 void SetHorizontalAndDepth(DragAnchor& a, double angle) {
@@ -156,15 +149,7 @@ void LeftButtonDown(ProjectState& state, gfx::Device& device, int px, int py, in
     state.scenes.currentModifier = int32_t(CurrentStack(state).count) - 1;
     RefreshDragAnchors(state);
     fe.Refresh(Window::kModifiers);
-    if (state.layout.textureMaterialAutofocus) {
-      const SceneObject& o = CurrentObject(state);
-      state.materials.current = o.material;
-      fe.Refresh(Window::kMaterialEditor);
-      if (o.texture < kTextureSlotCount && o.texture != state.textures.currentTexture) {
-        MakeTextureCurrent(state, o.texture);
-      }
-      fe.Refresh(Window::kTextureEditor);
-    }
+    if (state.layout.textureMaterialAutofocus) ShowMaterialAndTextureOfCurrentObject(state);
     view.pickKey = 0;
   }
   if (!view.dragStarted) {

@@ -22,6 +22,14 @@ inline ModifierStack& CurrentStack(ProjectState& state) {
   return s.stacks[s.currentObject];
 }
 
+// The current modifier entry of the current object's stack; nullptr when no entry is current
+// (an empty stack, or the current modifier -1 after an object was created).
+inline Modifier* CurrentModifierEntry(ProjectState& state) {
+  ModifierStack& stack = CurrentStack(state);
+  const int m = state.scenes.currentModifier;
+  return m >= 0 && m < stack.count && m < kModifierCapacity ? &stack.entries[size_t(m)] : nullptr;
+}
+
 // The highest object count and index that creating and copying may reach.
 constexpr int kMaxObjectCount = 255;
 

@@ -118,4 +118,11 @@ struct SceneStore {
   int32_t currentModifier = 0;  // -1 = none
 };
 
+// One object with its modifier stack, as the 3D view's copy keeps it for pasting.
+struct ObjectClipboard {
+  SceneObject object;
+  ModifierStack stack;
+  bool full = false;  // a copy has been made
+};
+
 }  // namespace quob

@@ -91,7 +91,11 @@ void OpenStartupPack(WindowRegistry& windows, const std::filesystem::path& pack)
   windows.Refresh(Window::kMaterialEditor);
   windows.Refresh(Window::kModifiers);
   windows.Refresh(Window::kObjects);
-  if (QWidget* view3d = windows.widget(Window::kView3d)) view3d->setFocus();
+  // The keys reach the 3D view from the start: its window becomes the active one.
+  if (QWidget* view3d = windows.widget(Window::kView3d)) {
+    view3d->activateWindow();
+    view3d->setFocus();
+  }
 }
 
 }  // namespace quob

@@ -13,8 +13,8 @@
 #include "app/command_ids.h"
 #include "app/menu_state.h"
 #include "menu/pack_menu.h"
-#include "scene/object_tables.h"
 #include "ui/input_events.h"
+#include "ui/menu_entries.h"
 #include "ui/window_registry.h"
 #include "ui/windows.h"
 
@@ -22,12 +22,7 @@ namespace quob {
 
 namespace {
 
-struct Entry {
-  int id;  // 0: separator
-  const char* text;
-};
-
-constexpr Entry kFileEntries[] = {
+constexpr MenuEntryText kFileEntries[] = {
     {kCmdLoadPack, "Load pack…"},
     {kCmdSavePack, "Save pack"},
     {kCmdSavePackAs, "Save pack as…"},
@@ -51,17 +46,7 @@ constexpr Entry kFileEntries[] = {
     {kCmdMakeHeader, "Make *.h"},
 };
 
-constexpr Entry kObjectEntries[] = {
-    {kCmdDeleteObject, "Delete object"},
-    {kCmdCopyObject, "Copy object"},
-    {0, nullptr},
-    {kCmdCloneGroup, "Clone group (current level)"},
-    {kCmdSetControlObject, "Set control object"},
-    {kCmdResetControlObject, "Reset control object"},
-    {kCmdUngroup, "Ungroup"},
-};
-
-constexpr Entry kViewEntries[] = {
+constexpr MenuEntryText kViewEntries[] = {
     {kCmdLoadScheme, "Load scheme"},
     {kCmdSaveScheme, "Save scheme"},
     {0, nullptr},
@@ -112,18 +97,12 @@ QAction* MainWindow::AddEntry(QMenu* menu, int id, const QString& text) {
 }
 
 void MainWindow::BuildMenus() {
-  auto addEntries = [this](QMenu* menu, const auto& entries) {
-    for (const Entry& e : entries) {
-      if (e.id == 0) {
-        menu->addSeparator();
-      } else {
-        AddEntry(menu, e.id, QString::fromUtf8(e.text));
-      }
-    }
+  const AddMenuEntry addEntry = [this](QMenu& menu, int id, const QString& text) {
+    return AddEntry(&menu, id, text);
   };
 
   fileMenu_ = AddMenu("File");
-  addEntries(fileMenu_, kFileEntries);
+  AddMenuEntries(*fileMenu_, kFileEntries, addEntry);
   recentSeparator_ = fileMenu_->addSeparator();
   for (int k = 0; k < kRecentPackCount; ++k) {
     recentActions_[size_t(k)] = AddEntry(fileMenu_, kCmdRecentPack1 + k, "");
@@ -134,16 +113,10 @@ void MainWindow::BuildMenus() {
   AddEntry(scenesMenu_, kCmdDeleteLastScene, "Del last scene");
   scenesMenu_->addSeparator();
 
-  QMenu* objects = AddMenu("Objects");
-  // "Create object": the object types that have an entry, in type order.
-  QMenu* create = objects->addMenu("Create object");
+  QMenu* create = FillObjectsMenu(*AddMenu("Objects"), addEntry);
   connect(create, &QMenu::aboutToShow, this, &MainWindow::UpdateEntries);
-  for (const ObjectTypeInfo& t : kObjectTypes) {
-    if (t.menuCommand != 0) AddEntry(create, t.menuCommand, QString::fromUtf8(t.menuText));
-  }
-  addEntries(objects, kObjectEntries);
 
-  addEntries(AddMenu("View"), kViewEntries);
+  AddMenuEntries(*AddMenu("View"), kViewEntries, addEntry);
 
   QMenu* windowsMenu = AddMenu("Windows");
   for (Window w : WindowsMenuOrder()) {

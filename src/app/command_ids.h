@@ -106,13 +106,52 @@ enum CommandId : int32_t {
   kCmdZoomMin = 32819,
 
   // ---- The objects window's controls (scope Window::kObjects).
+  kObjectsCreate = 1082,              // "Create"
+  kObjectsCopy = 1098,                // "Copy"
+  kObjectsDelete = 1099,              // "Delete"
+  kObjectsSelectFirst = 1027,         // "|<"
+  kObjectsSelectPrevious = 1036,      // "<"
+  kObjectsSelectNext = 1081,          // ">"
+  kObjectsSelectLast = 1155,          // ">|"
+  kObjectsNormalMode = 1084,          // "normal": the next normal mode (the 3D view's X)
+  kObjectsSizeAxisX = 1076,           // size axis "x"
+  kObjectsSizeAxisY = 1077,           // size axis "y"
+  kObjectsSizeAxisZ = 1078,           // size axis "z"
+  kObjectsSizeAxisAll = 1079,         // size axis "all"
+  kObjectsCloneCountDown = 1151,      // clone count "–"
+  kObjectsCloneCountUp = 1152,        // clone count "+"
   kObjectsSetControlObject = 1028,    // "Set ctrl obj"
+  kObjectsLocalControlSpace = 1029,   // "locCS"
+  kObjectsGlobalControlSpace = 1030,  // "glCS"
   kObjectsResetControlObject = 1031,  // "Reset ctrl obj"
-  kObjectsNormalMode = 1084,          // "normal": the next normal mode (key X of the 3D view)
+  kObjectsMoveUp = 1032,              // "up"
+  kObjectsMoveDown = 1033,            // "down"
 
-  // ---- The modifiers window's controls that the 3D view sends (scope Window::kModifiers).
-  kModifiersPreviousEntry = 1101,  // "<" (key E, the wheel with Shift and Ctrl)
-  kModifiersNextEntry = 1103,      // ">" (key R, the wheel with Shift and Ctrl)
+  // ---- The modifiers window's controls (scope Window::kModifiers). The popup menu's modifier
+  // commands (the modifier type table's ids, 32839 ... 33028) are bound there too.
+  kModifiersPreviousEntry = 1101,   // "<" (key E, the wheel with Shift and Ctrl)
+  kModifiersNextEntry = 1103,       // ">" (key R, the wheel with Shift and Ctrl)
+  kModifiersSelectLast = 1104,      // ">|"
+  kModifiersCreate = 1113,          // "Create"
+  kModifiersDelete = 1114,          // "Delete"
+  kModifiersMoveUp = 1027,          // "up"
+  kModifiersMoveDown = 1028,        // "down"
+  kModifiersP4Minus = 1048,         // P4 "-"
+  kModifiersP4Plus = 1047,          // P4 "+"
+  kModifiersP3Minus = 1052,         // P3 "-"
+  kModifiersP3Plus = 1051,          // P3 "+"
+  kModifiersFormGroup = 1195,       // "F"
+  kModifiersSelectionGroup = 1196,  // "S"
+  kModifiersTextureGroup = 1197,    // "T"
+  kModifiersAnimaGroup = 1199,      // "A"
+
+  // ---- The material editor's controls (scope Window::kMaterialEditor).
+  kMaterialPrevious = 1089,        // "<"
+  kMaterialNext = 1090,            // ">"
+  kMaterialAmbientSwatch = 1166,   // opens the colour dialog for the ambient colour
+  kMaterialDiffuseSwatch = 1167,   // ... for the diffuse colour
+  kMaterialSpecularSwatch = 1165,  // ... for the specular colour
+  kMaterialResetAll = 1073,        // "reset all params"
 
   // ---- The sample generator's controls (scope Window::kSampleGenerator).
   kSampleGeneratorPrevious = 1027,        // "<"

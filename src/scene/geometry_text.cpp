@@ -1,163 +1,74 @@
 #include "scene/geometry_text.h"
 
+#include <iterator>
 #include <memory>
 
 #include "platform/c_text.h"
 #include "platform/comma_values.h"
+#include "scene/object_fields.h"
 
 namespace quob {
 
 namespace {
 
-constexpr int kRowCount = 23;
+// The rows of a scene's objects, one value per object in each: a byte field whole, or one half
+// of a 16-bit field. A 16-bit value v is written as (v + bias) / 256 and (v + bias) % 256, signed
+// division for sizes (bias 0), positions biased into two unsigned bytes (bias 32768).
+enum class RowPart : uint8_t { kWhole, kHigh, kLow };
+struct GeometryRow {
+  ObjectField field;
+  RowPart part;
+};
+constexpr int32_t kSizeBias = 0;
+constexpr int32_t kPositionBias = 32768;
 
-// Sizes are cut by signed division, positions biased into two unsigned bytes.
-int SizeHigh(int16_t v) {
-  return v / 256;
-}
-int SizeLow(int16_t v) {
-  return v - 256 * (v / 256);
-}
-int PosHigh(int16_t v) {
-  return (v + 32768) / 256;
-}
-int PosLow(int16_t v) {
-  return (v + 32768) % 256;
+constexpr GeometryRow kGeometryRows[] = {
+    {ObjectField::kRepeatU, RowPart::kWhole},     {ObjectField::kRepeatV, RowPart::kWhole},
+    {ObjectField::kMaterial, RowPart::kWhole},    {ObjectField::kNormalMode, RowPart::kWhole},
+    {ObjectField::kGridColumns, RowPart::kWhole}, {ObjectField::kGridRows, RowPart::kWhole},
+    {ObjectField::kSizeX, RowPart::kHigh},        {ObjectField::kSizeX, RowPart::kLow},
+    {ObjectField::kSizeY, RowPart::kHigh},        {ObjectField::kSizeY, RowPart::kLow},
+    {ObjectField::kSizeZ, RowPart::kHigh},        {ObjectField::kSizeZ, RowPart::kLow},
+    {ObjectField::kTexture, RowPart::kWhole},     {ObjectField::kType, RowPart::kWhole},
+    {ObjectField::kPosX, RowPart::kHigh},         {ObjectField::kPosX, RowPart::kLow},
+    {ObjectField::kPosY, RowPart::kHigh},         {ObjectField::kPosY, RowPart::kLow},
+    {ObjectField::kPosZ, RowPart::kHigh},         {ObjectField::kPosZ, RowPart::kLow},
+    {ObjectField::kBlend, RowPart::kWhole},       {ObjectField::kCtrlObject, RowPart::kWhole},
+    {ObjectField::kCtrlMode, RowPart::kWhole},
+};
+constexpr int kRowCount = int(std::size(kGeometryRows));
+static_assert(kRowCount == 23);
+
+int32_t BiasOf(ObjectField f) {
+  const bool position =
+      f == ObjectField::kPosX || f == ObjectField::kPosY || f == ObjectField::kPosZ;
+  return position ? kPositionBias : kSizeBias;
 }
 
-int RowValue(const SceneObject& o, int row) {
-  switch (row) {
-    case 0:
-      return o.repeatU;
-    case 1:
-      return o.repeatV;
-    case 2:
-      return o.material;
-    case 3:
-      return o.normalMode;
-    case 4:
-      return o.gridColumns;
-    case 5:
-      return o.gridRows;
-    case 6:
-      return SizeHigh(o.sizeX);
-    case 7:
-      return SizeLow(o.sizeX);
-    case 8:
-      return SizeHigh(o.sizeY);
-    case 9:
-      return SizeLow(o.sizeY);
-    case 10:
-      return SizeHigh(o.sizeZ);
-    case 11:
-      return SizeLow(o.sizeZ);
-    case 12:
-      return o.texture;
-    case 13:
-      return o.type;
-    case 14:
-      return PosHigh(o.posX);
-    case 15:
-      return PosLow(o.posX);
-    case 16:
-      return PosHigh(o.posY);
-    case 17:
-      return PosLow(o.posY);
-    case 18:
-      return PosHigh(o.posZ);
-    case 19:
-      return PosLow(o.posZ);
-    case 20:
-      return o.blend;
-    case 21:
-      return o.ctrlObject;
-    default:
-      return o.ctrlMode;
+int RowValue(const SceneObject& o, const GeometryRow& row) {
+  const int32_t v = FieldValue(o, row.field);
+  switch (row.part) {
+    case RowPart::kWhole:
+      return v;
+    case RowPart::kHigh:
+      return (v + BiasOf(row.field)) / 256;
+    case RowPart::kLow:
+      return (v + BiasOf(row.field)) % 256;
   }
+  return v;
 }
 
 // A high part sets the field, the low part is added to it, both in 16-bit arithmetic.
-void SetSizeHigh(int16_t& f, int32_t v) {
-  f = static_cast<int16_t>(static_cast<uint32_t>(v) * 256u);
-}
-void SetPosHigh(int16_t& f, int32_t v) {
-  f = static_cast<int16_t>((static_cast<uint32_t>(v) - 128u) * 256u);
-}
-void AddLow(int16_t& f, int32_t v) {
-  f = static_cast<int16_t>(static_cast<uint32_t>(f) + static_cast<uint32_t>(v));
-}
-
-void SetRowValue(SceneObject& o, int row, int32_t v) {
-  const auto u8 = static_cast<uint8_t>(v);
-  switch (row) {
-    case 0:
-      o.repeatU = u8;
+void SetRowValue(SceneObject& o, const GeometryRow& row, int32_t v) {
+  switch (row.part) {
+    case RowPart::kWhole:
+      SetFieldValue(o, row.field, v);
       break;
-    case 1:
-      o.repeatV = u8;
+    case RowPart::kHigh:
+      SetFieldValue(o, row.field, int32_t(uint32_t(v) * 256u - uint32_t(BiasOf(row.field))));
       break;
-    case 2:
-      o.material = u8;
-      break;
-    case 3:
-      o.normalMode = u8;
-      break;
-    case 4:
-      o.gridColumns = u8;
-      break;
-    case 5:
-      o.gridRows = u8;
-      break;
-    case 6:
-      SetSizeHigh(o.sizeX, v);
-      break;
-    case 7:
-      AddLow(o.sizeX, v);
-      break;
-    case 8:
-      SetSizeHigh(o.sizeY, v);
-      break;
-    case 9:
-      AddLow(o.sizeY, v);
-      break;
-    case 10:
-      SetSizeHigh(o.sizeZ, v);
-      break;
-    case 11:
-      AddLow(o.sizeZ, v);
-      break;
-    case 12:
-      o.texture = u8;
-      break;
-    case 13:
-      o.type = u8;
-      break;
-    case 14:
-      SetPosHigh(o.posX, v);
-      break;
-    case 15:
-      AddLow(o.posX, v);
-      break;
-    case 16:
-      SetPosHigh(o.posY, v);
-      break;
-    case 17:
-      AddLow(o.posY, v);
-      break;
-    case 18:
-      SetPosHigh(o.posZ, v);
-      break;
-    case 19:
-      AddLow(o.posZ, v);
-      break;
-    case 20:
-      o.blend = u8;
-      break;
-    case 21:
-      o.ctrlObject = u8;
-      break;
-    default:
-      o.ctrlMode = u8;
+    case RowPart::kLow:
+      SetFieldValue(o, row.field, int32_t(uint32_t(FieldValue(o, row.field)) + uint32_t(v)));
       break;
   }
 }
@@ -177,7 +88,7 @@ FileResult ReadObjectRows(CommaValues& in, Scene& scene, int sceneIndex, std::st
   for (int row = 0; row < kRowCount; ++row) {
     for (int k = 0; k < scene.objectCount; ++k) {
       if (!in.Next(&v)) return EndedEarly(what, sceneIndex);
-      SetRowValue(scene.objects[k], row, v);
+      SetRowValue(scene.objects[k], kGeometryRows[row], v);
     }
     in.Skip(row == kRowCount - 1 ? 2 : 1);
   }
@@ -241,7 +152,7 @@ FileResult ReadCloneValues(CommaValues& in, Scene& scene, int sceneIndex, bool w
 void AppendObjectRows(const Scene& scene, std::string& out) {
   for (int row = 0; row < kRowCount; ++row) {
     for (int k = 0; k < scene.objectCount; ++k) {
-      AppendNumberComma(out, RowValue(scene.objects[k], row));
+      AppendNumberComma(out, RowValue(scene.objects[k], kGeometryRows[row]));
     }
     out += '\n';
     if (row >= 20) out += '\n';

@@ -5,6 +5,7 @@
 
 #include "platform/truncate_int.h"
 #include "render/catmull_rom.h"
+#include "scene/object_fields.h"
 #include "timeline/player_steps.h"
 #include "timeline/slide_morph.h"
 #include "timeline/track_commands.h"
@@ -155,9 +156,8 @@ void ApplySceneSlide(ProjectState& state, float x) {
     const SceneObject& f = ref.objects[slide.from][size_t(obj)];
     const SceneObject& t = ref.objects[slide.to][size_t(obj)];
     SceneObject& o = live.objects[size_t(obj)];
-    for (int16_t SceneObject::*field :
-         {&SceneObject::posX, &SceneObject::posY, &SceneObject::posZ, &SceneObject::sizeX,
-          &SceneObject::sizeY, &SceneObject::sizeZ}) {
+    for (ObjectField placement : kPlacementFields) {
+      int16_t SceneObject::*field = WideMember(placement);
       o.*field = TruncateToField(float(f.*field) * w0 + float(t.*field) * x);
     }
   }

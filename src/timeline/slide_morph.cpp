@@ -4,17 +4,13 @@
 #include <cmath>
 
 #include "platform/truncate_int.h"
+#include "scene/object_fields.h"
 #include "scene/point3.h"
 #include "scene/stack_evaluation.h"
 
 namespace quob {
 
 namespace {
-
-int16_t SceneObject::*const kMorphedFields[] = {
-    &SceneObject::posX,  &SceneObject::posY,  &SceneObject::posZ,
-    &SceneObject::sizeX, &SceneObject::sizeY, &SceneObject::sizeZ,
-};
 
 // A stack count from a damaged file may exceed the entries there are.
 int EntriesOf(const ModifierStack& stack) {
@@ -61,7 +57,8 @@ void MorphObject(ProjectState& state, int aScene, int aObject, int tScene, int t
   const SceneObject& a = ref.objects[size_t(aScene)][size_t(aObject)];
   const SceneObject& t = ref.objects[size_t(tScene)][size_t(tObject)];
   SceneObject& o = live.objects[size_t(aObject)];
-  for (int16_t SceneObject::*field : kMorphedFields) {
+  for (ObjectField f : kPlacementFields) {
+    int16_t SceneObject::*field = WideMember(f);
     if (a.*field != t.*field)
       o.*field = TruncateToField(float(t.*field) * w1 + float(a.*field) * w0);
   }
@@ -72,7 +69,10 @@ void FinishObjectSlide(ProjectState& state, int aScene, int aObject, int tScene,
   SceneObject& aRef = ref.objects[size_t(aScene)][size_t(aObject)];
   SceneObject& aLive = state.scenes.scenes[size_t(aScene)].objects[size_t(aObject)];
   const SceneObject t = ref.objects[size_t(tScene)][size_t(tObject)];
-  for (int16_t SceneObject::*field : kMorphedFields) aRef.*field = aLive.*field = t.*field;
+  for (ObjectField f : kPlacementFields) {
+    int16_t SceneObject::*field = WideMember(f);
+    aRef.*field = aLive.*field = t.*field;
+  }
   const ModifierStack tStack = ref.stacks[size_t(tScene)][size_t(tObject)];
   ref.stacks[size_t(aScene)][size_t(aObject)] = tStack;
   state.scenes.scenes[size_t(aScene)].stacks[size_t(aObject)] = tStack;
@@ -126,9 +126,11 @@ void CaptureCamera(ProjectState& state, const CameraCapture& capture) {
     if (object < s.objectCount) s.currentObject = uint8_t(object);
     const Point3 offset = EvaluateStackOffset(state, scene, object);
     const SceneObject& o = s.objects[size_t(object)];
-    x = o.posX + offset.x * 64;
-    y = o.posY + offset.y * 64;
-    z = o.posZ + offset.z * 64;
+    const double followed[] = {offset.x, offset.y, offset.z};
+    double* out[] = {&x, &y, &z};
+    for (size_t axis = 0; axis < kPositionFields.size(); ++axis) {
+      *out[axis] = FieldValue(o, kPositionFields[axis]) + followed[axis] * 64;
+    }
   };
   follow(capture.directionScene, capture.directionObject, camera.dirX, camera.dirY, camera.dirZ);
   follow(capture.centreScene, capture.centreObject, camera.centerX, camera.centerY, camera.centerZ);

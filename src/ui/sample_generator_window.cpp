@@ -20,6 +20,8 @@
 #include "sound/sample_stages.h"
 #include "sound/sample_step_text.h"
 #include "sound/sound_operation_table.h"
+#include "ui/command_button.h"
+#include "ui/log_list.h"
 #include "ui/number_field.h"
 #include "ui/waveform_widget.h"
 #include "ui/window_registry.h"
@@ -43,12 +45,6 @@ const SampleStep* CurrentStep(const SampleStore& store) {
   return &prog.steps[size_t(store.currentStep)];
 }
 
-QLabel* LabelFor(const QString& text, QWidget* control, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setBuddy(control);
-  return label;
-}
-
 }  // namespace
 
 SampleGeneratorWindow::SampleGeneratorWindow(WindowRegistry& windows)
@@ -60,12 +56,12 @@ SampleGeneratorWindow::SampleGeneratorWindow(WindowRegistry& windows)
   sampleField_ = new NumberField("sample", {false, 8, 0, kSampleProgramCount - 1}, this);
   sampleField_->setObjectName("sampleField");
   sampleField_->setFixedWidth(48);
-  QPushButton* previous = AddButton("<", kSampleGeneratorPrevious);
-  QPushButton* next = AddButton(">", kSampleGeneratorNext);
+  QPushButton* previous = Button("<", kSampleGeneratorPrevious, [this] { ChooseSample(-1); });
+  QPushButton* next = Button(">", kSampleGeneratorNext, [this] { ChooseSample(1); });
   previous->setAccessibleDescription("previous sample");
   next->setAccessibleDescription("next sample");
   for (QPushButton* b : {previous, next}) b->setFixedWidth(28);
-  sampleLine->addWidget(LabelFor("sample", sampleField_, this));
+  sampleLine->addWidget(BuddyLabel("sample", sampleField_));
   sampleLine->addWidget(previous);
   sampleLine->addWidget(sampleField_);
   sampleLine->addWidget(next);
@@ -81,15 +77,18 @@ SampleGeneratorWindow::SampleGeneratorWindow(WindowRegistry& windows)
   steps_->setObjectName("stepList");
   for (QListWidget* list : {operations_, steps_}) list->setFixedHeight(220);
   auto* lists = new QGridLayout;
-  lists->addWidget(LabelFor("operations", operations_, this), 0, 0);
-  lists->addWidget(LabelFor("steps", steps_, this), 0, 1);
+  lists->addWidget(BuddyLabel("operations", operations_), 0, 0);
+  lists->addWidget(BuddyLabel("steps", steps_), 0, 1);
   lists->addWidget(operations_, 1, 0);
   lists->addWidget(steps_, 1, 1);
   auto* stepButtons = new QHBoxLayout;
-  stepButtons->addWidget(AddButton("Add", kSampleGeneratorAdd));
-  stepButtons->addWidget(AddButton("Del", kSampleGeneratorDelete));
-  stepButtons->addWidget(AddButton("up", kSampleGeneratorUp));
-  stepButtons->addWidget(AddButton("down", kSampleGeneratorDown));
+  stepButtons->addWidget(Button("Add", kSampleGeneratorAdd, [this] { AddStep(); }));
+  stepButtons->addWidget(
+      Button("Del", kSampleGeneratorDelete, [this] { AfterStepEdit(DeleteSampleStep(state_)); }));
+  stepButtons->addWidget(
+      Button("up", kSampleGeneratorUp, [this] { AfterStepEdit(MoveSampleStepLater(state_)); }));
+  stepButtons->addWidget(Button("down", kSampleGeneratorDown,
+                                [this] { AfterStepEdit(MoveSampleStepEarlier(state_)); }));
   lists->addLayout(stepButtons, 2, 1);
   layout->addLayout(lists);
 
@@ -108,11 +107,10 @@ SampleGeneratorWindow::SampleGeneratorWindow(WindowRegistry& windows)
             [this, k](int value) { OnSliderMoved(k, value); });
     connect(row->field(), &QLineEdit::textEdited, this,
             [this, k](const QString& text) { OnValueTyped(k, text); });
-    const int32_t raise = kSampleGeneratorRaise[k - 1], lower = kSampleGeneratorLower[k - 1];
-    connect(row->raise(), &QPushButton::clicked, this,
-            [this, raise] { windows_.Command(kScope, raise); });
-    connect(row->lower(), &QPushButton::clicked, this,
-            [this, lower] { windows_.Command(kScope, lower); });
+    BindButton(windows_, kScope, row->raise(), kSampleGeneratorRaise[k - 1],
+               [this, k] { StepParameter(k, 1); });
+    BindButton(windows_, kScope, row->lower(), kSampleGeneratorLower[k - 1],
+               [this, k] { StepParameter(k, -1); });
     rows_[size_t(k - 1)] = std::move(row);
   }
   layout->addLayout(grid);
@@ -131,9 +129,9 @@ SampleGeneratorWindow::SampleGeneratorWindow(WindowRegistry& windows)
   scroll_->setObjectName("scrollSlider");
   scroll_->setRange(0, 255);
   auto* viewLine = new QHBoxLayout;
-  viewLine->addWidget(LabelFor("zoom", zoom_, this));
+  viewLine->addWidget(BuddyLabel("zoom", zoom_));
   viewLine->addWidget(zoom_);
-  viewLine->addWidget(LabelFor("scroll", scroll_, this));
+  viewLine->addWidget(BuddyLabel("scroll", scroll_));
   viewLine->addWidget(scroll_);
   layout->addLayout(viewLine);
   for (QSlider* s : {zoom_, scroll_}) {
@@ -142,13 +140,27 @@ SampleGeneratorWindow::SampleGeneratorWindow(WindowRegistry& windows)
 
   // Playing, saving and loading.
   auto* files = new QGridLayout;
-  files->addWidget(AddButton("Play", kSampleGeneratorPlay), 0, 0);
-  files->addWidget(AddButton("save wave", kSampleGeneratorSaveWave), 0, 1);
-  files->addWidget(AddButton("save log", kSampleGeneratorSaveLog), 0, 2);
-  files->addWidget(AddButton("save sample", kSampleGeneratorSaveSample), 1, 0);
-  files->addWidget(AddButton("load sample", kSampleGeneratorLoadSample), 1, 1);
-  files->addWidget(AddButton("save sample pack", kSampleGeneratorSaveSamplePack), 1, 2);
-  files->addWidget(AddButton("load sample pack", kSampleGeneratorLoadSamplePack), 1, 3);
+  files->addWidget(Button("Play", kSampleGeneratorPlay, [this] { Play(); }), 0, 0);
+  files->addWidget(Button("save wave", kSampleGeneratorSaveWave,
+                          [this] {
+                            SaveSampleWaveCommand(state_);
+                            DrawWaveform();
+                          }),
+                   0, 1);
+  files->addWidget(
+      Button("save log", kSampleGeneratorSaveLog, [this] { SaveSampleLogCommand(state_); }), 0, 2);
+  files->addWidget(
+      Button("save sample", kSampleGeneratorSaveSample, [this] { SaveSampleCommand(state_); }), 1,
+      0);
+  files->addWidget(
+      Button("load sample", kSampleGeneratorLoadSample, [this] { AfterLoad(LoadSampleCommand); }),
+      1, 1);
+  files->addWidget(Button("save sample pack", kSampleGeneratorSaveSamplePack,
+                          [this] { SaveSamplePackCommand(state_); }),
+                   1, 2);
+  files->addWidget(Button("load sample pack", kSampleGeneratorLoadSamplePack,
+                          [this] { AfterLoad(LoadSamplePackCommand); }),
+                   1, 3);
   layout->addLayout(files);
 
   connect(sampleField_, &QLineEdit::textEdited, this, [this] { OnSampleTyped(); });
@@ -168,7 +180,6 @@ SampleGeneratorWindow::SampleGeneratorWindow(WindowRegistry& windows)
           [this] { windows_.Command(kScope, kSampleGeneratorPlay); });
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 
-  BindCommands();
   setFixedSize(sizeHint());
   // No layout scheme places this window: it starts at the screen's top right, and from then on
   // it comes back where it was left when it is shown again.
@@ -190,11 +201,9 @@ void SampleGeneratorWindow::showEvent(QShowEvent* event) {
 
 SampleGeneratorWindow::~SampleGeneratorWindow() = default;
 
-QPushButton* SampleGeneratorWindow::AddButton(const QString& text, int32_t id) {
-  auto* button = new QPushButton(text, this);
-  button->setAutoDefault(false);
-  connect(button, &QPushButton::clicked, this, [this, id] { windows_.Command(kScope, id); });
-  return button;
+QPushButton* SampleGeneratorWindow::Button(const QString& text, int32_t id,
+                                           std::function<void()> handler) {
+  return CommandButton(windows_, kScope, text, id, std::move(handler));
 }
 
 bool SampleGeneratorWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -206,52 +215,26 @@ bool SampleGeneratorWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void SampleGeneratorWindow::BindCommands() {
-  CommandScopes& c = windows_.commands();
-  SampleStore& store = state_.samples;
-  const auto selectSample = [this](int64_t sample) {
-    Report(SelectSample(state_, sample));
-    Refresh();
-  };
-  c.Bind(kScope, kSampleGeneratorPrevious,
-         [&store, selectSample] { selectSample(int64_t(store.currentSample) - 1); });
-  c.Bind(kScope, kSampleGeneratorNext,
-         [&store, selectSample] { selectSample(int64_t(store.currentSample) + 1); });
-  c.Bind(kScope, kSampleGeneratorAdd, [this] {
-    if (operations_->currentRow() < 0) operations_->setCurrentRow(0);
-    AfterStepEdit(InsertSampleStep(state_, operations_->currentRow()));
-  });
-  c.Bind(kScope, kSampleGeneratorDelete, [this] { AfterStepEdit(DeleteSampleStep(state_)); });
-  c.Bind(kScope, kSampleGeneratorUp, [this] { AfterStepEdit(MoveSampleStepLater(state_)); });
-  c.Bind(kScope, kSampleGeneratorDown, [this] { AfterStepEdit(MoveSampleStepEarlier(state_)); });
-  for (int k = 1; k <= kSoundParamCount; ++k) {
-    for (const int delta : {1, -1}) {
-      const int32_t id = delta > 0 ? kSampleGeneratorRaise[k - 1] : kSampleGeneratorLower[k - 1];
-      c.Bind(kScope, id, [this, k, delta] {
-        int32_t value = 0;
-        const SampleEdit edit = StepSampleParameter(state_, k, delta, &value);
-        if (edit.done) AfterValueEdit(edit, k, value, true);
-      });
-    }
-  }
-  c.Bind(kScope, kSampleGeneratorPlay, [this] { Play(); });
-  c.Bind(kScope, kSampleGeneratorSaveWave, [this] {
-    SaveSampleWaveCommand(state_);
-    DrawWaveform();
-  });
-  c.Bind(kScope, kSampleGeneratorSaveLog, [this] { SaveSampleLogCommand(state_); });
-  c.Bind(kScope, kSampleGeneratorSaveSample, [this] { SaveSampleCommand(state_); });
-  c.Bind(kScope, kSampleGeneratorSaveSamplePack, [this] { SaveSamplePackCommand(state_); });
-  c.Bind(kScope, kSampleGeneratorLoadSample, [this] {
-    LoadSampleCommand(state_);
-    Report(FinishSampleLoad(state_));
-    Refresh();
-  });
-  c.Bind(kScope, kSampleGeneratorLoadSamplePack, [this] {
-    LoadSamplePackCommand(state_);
-    Report(FinishSampleLoad(state_));
-    Refresh();
-  });
+void SampleGeneratorWindow::ChooseSample(int delta) {
+  Report(SelectSample(state_, int64_t(state_.samples.currentSample) + delta));
+  Refresh();
+}
+
+void SampleGeneratorWindow::AddStep() {
+  if (operations_->currentRow() < 0) operations_->setCurrentRow(0);
+  AfterStepEdit(InsertSampleStep(state_, operations_->currentRow()));
+}
+
+void SampleGeneratorWindow::StepParameter(int k, int delta) {
+  int32_t value = 0;
+  const SampleEdit edit = StepSampleParameter(state_, k, delta, &value);
+  if (edit.done) AfterValueEdit(edit, k, value, true);
+}
+
+void SampleGeneratorWindow::AfterLoad(bool (*load)(ProjectState&)) {
+  load(state_);
+  Report(FinishSampleLoad(state_));
+  Refresh();
 }
 
 void SampleGeneratorWindow::Refresh() {
@@ -284,23 +267,17 @@ void SampleGeneratorWindow::AfterValueEdit(const SampleEdit& edit, int k, int32_
 
 void SampleGeneratorWindow::RebuildStepList() {
   const QSignalBlocker quiet(steps_);
-  steps_->clear();
-  const SampleProgram& prog = CurrentSampleProgram(state_.samples);
-  for (int k = 0; k < prog.stepCount; ++k) {
-    steps_->insertItem(0, Text(SampleStepText(prog.steps[size_t(k)], k)));
-  }
-  SelectCurrentStepInList();
-}
-
-void SampleGeneratorWindow::SelectCurrentStepInList() {
-  const QSignalBlocker quiet(steps_);
   const SampleStore& store = state_.samples;
-  if (!CurrentStep(store)) {
-    steps_->setCurrentRow(-1);
-    return;
-  }
-  // List position p stands for step (step count - 1 - p).
-  steps_->setCurrentRow(CurrentSampleProgram(store).stepCount - 1 - store.currentStep);
+  const SampleProgram& prog = CurrentSampleProgram(store);
+  const int count = std::clamp(int(prog.stepCount), 0, kSampleStepCapacity);
+  // List position p stands for step (step count - 1 - p): the newest step at the top.
+  ShowEntries(
+      steps_, count,
+      [&](int row) {
+        const int k = count - 1 - row;
+        return Text(SampleStepText(prog.steps[size_t(k)], k));
+      },
+      CurrentStep(store) ? count - 1 - store.currentStep : -1);
 }
 
 void SampleGeneratorWindow::UpdateCurrentStepText() {

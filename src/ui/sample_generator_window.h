@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "app/project_state.h"
@@ -51,8 +52,13 @@ class SampleGeneratorWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void BindCommands();
-  QPushButton* AddButton(const QString& text, int32_t id);
+  // A button bound to command `id` of the window's scope.
+  QPushButton* Button(const QString& text, int32_t id, std::function<void()> handler);
+  void ChooseSample(int delta);          // "<", ">"
+  void AddStep();                        // "Add"
+  void StepParameter(int k, int delta);  // "+", "-"
+  // "load sample", "load sample pack": what follows a load, also a cancelled one.
+  void AfterLoad(bool (*load)(ProjectState&));
 
   // What an edit ends with: its message in the status bar, and the controls it touched again.
   void Report(const SampleEdit& edit);
@@ -60,7 +66,6 @@ class SampleGeneratorWindow : public QWidget {
   void AfterValueEdit(const SampleEdit& edit, int k, int32_t value, bool inField);
 
   void RebuildStepList();
-  void SelectCurrentStepInList();
   void UpdateCurrentStepText();
   void ShowStepParameters();
   void DrawWaveform();

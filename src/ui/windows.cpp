@@ -19,6 +19,9 @@ constexpr WindowFactory kWindowFactories[] = {
     {Window::kMain, CreateMainWindow},
     {Window::kView3d, CreateView3dWindow},
     {Window::kTextureView, CreateTextureViewWindow},
+    {Window::kMaterialEditor, CreateMaterialEditorWindow},
+    {Window::kObjects, CreateObjectsWindow},
+    {Window::kModifiers, CreateModifiersWindow},
     {Window::kSampleGenerator, CreateSampleGeneratorWindow},
 };
 

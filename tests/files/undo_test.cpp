@@ -41,6 +41,35 @@ TEST_F(UndoTest, TwoEditsAndTwoUndosReturnToTheLoadedState) {
   EXPECT_FALSE(UndoGeometry(state()));
 }
 
+// Edits take snapshots before and after themselves, so many in a row can hold the same
+// geometry: none is written twice, and every undo changes what is shown, also back to a
+// snapshot taken only before an edit (a size edit).
+TEST_F(UndoTest, SnapshotsOfTheShownGeometryAreNotStepsOfTheirOwn) {
+  BuildSampleProject(state());
+  RestartUndo(state());
+  const std::string loaded = WriteGeometryText(state().scenes);
+  SceneObject& o = state().scenes.scenes[0].objects[0];
+  TakeUndoSnapshot(state());  // before an edit: the same as the loaded state
+  EXPECT_EQ(state().undo.counter, 1);
+  o.sizeX = 300;  // an edit with no snapshot after it
+  EXPECT_TRUE(UndoGeometry(state()));
+  EXPECT_EQ(WriteGeometryText(state().scenes), loaded);
+  EXPECT_FALSE(UndoGeometry(state()));  // nothing older
+
+  // Before, before, before and after one position edit: one step back.
+  for (int i = 0; i < 3; ++i) TakeUndoSnapshot(state());
+  o.posX = 77;
+  TakeUndoSnapshot(state());
+  EXPECT_EQ(state().undo.counter, 2);
+  o.sizeY = 5;  // another edit without a snapshot after it
+  EXPECT_TRUE(UndoGeometry(state()));
+  EXPECT_EQ(o.posX, 77);
+  EXPECT_NE(o.sizeY, 5);
+  EXPECT_TRUE(UndoGeometry(state()));
+  EXPECT_EQ(WriteGeometryText(state().scenes), loaded);
+  EXPECT_EQ(state().undo.counter, 1);
+}
+
 TEST_F(UndoTest, UndoKeepsTheCurrentSceneAndAValidCurrentObject) {
   BuildSampleProject(state());
   SceneStore& sc = state().scenes;

@@ -44,7 +44,8 @@ TEST_F(ObjectCommands, CopyAndDeleteTakeSnapshotsAndKeepOneObject) {
   DeleteObjectCommand(fx.state());
   DeleteObjectCommand(fx.state());  // the only object stays
   EXPECT_EQ(scene().objectCount, 1);
-  EXPECT_EQ(fx.state().undo.counter, 3);
+  // The refused delete changed nothing: its snapshot would be no step of its own.
+  EXPECT_EQ(fx.state().undo.counter, 2);
 }
 
 }  // namespace

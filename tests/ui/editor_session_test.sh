@@ -88,18 +88,20 @@ done
 [ -n "$main" ] && [ -n "$view3d" ] && [ -n "$texview" ] || fail "the editor's windows did not appear"
 # Then the pack's textures are regenerated under a progress dialog, which (being modal) keeps the
 # window manager's close from reaching the main window, as it would keep a user's click away.
-# Untitled, it shows the program's name. Start-up is over once the editor's windows (the three
-# and the tool windows that exist) stay as they are, without that dialog, for a while.
+# Start-up is over once the editor shows its own windows alone (the views, the main window and
+# the tool windows, no dialog) for a while.
+own_windows='^Quobrastine V2\.5\.4 # |^3d view|texture stage$|^Texture view$'
+own_windows+='|^(Texture editor|Material editor|Objects|Modifiers|Tracker \(timeline\))$'
+own_windows+='|^Sample generator \[BETA!\]$'
+other_windows() {
+  wmctrl -l | awk -v pattern="$own_windows" '{
+    title = $0; sub(/^[^ ]+ +[^ ]+ +[^ ]+ /, "", title)
+    if (title !~ pattern) n++
+  } END { print n + 0 }'
+}
 stable=0
-last=""
 for _ in $(seq 600); do
-  now=$(wmctrl -l)
-  if [ "$now" = "$last" ] && [ -z "$(window_id '^quobrastine$')" ]; then
-    stable=$((stable + 1))
-  else
-    stable=0
-  fi
-  last=$now
+  if [ "$(other_windows)" = 0 ]; then stable=$((stable + 1)); else stable=0; fi
   [ "$stable" -ge 15 ] && break
   sleep 0.1
 done

@@ -54,7 +54,8 @@ std::optional<std::filesystem::path> ScriptedDialogs::SaveFile(const FileFilter&
   return TakeFront(saveReplies, std::optional<std::filesystem::path>{});
 }
 
-std::optional<Rgb> ScriptedDialogs::ChooseColor(Rgb) {
+std::optional<Rgb> ScriptedDialogs::ChooseColor(Rgb initial) {
+  colorsAsked.push_back(initial);
   return TakeFront(colorReplies, std::optional<Rgb>{});
 }
 

@@ -206,7 +206,25 @@ enum CommandId : int32_t {
   kTrackerModifyEntry = 1198,    // "mod" / "ok"
   kTrackerAddCommand = 1201,     // the entry's command "add"
   kTrackerDeleteCommand = 1203,  // the entry's command "del"
+  // ---- The sample generator's controls (scope Window::kSampleGenerator).
+  kSampleGeneratorPrevious = 1027,        // "<"
+  kSampleGeneratorNext = 1029,            // ">"
+  kSampleGeneratorAdd = 1218,             // "Add"
+  kSampleGeneratorDelete = 1219,          // "Del"
+  kSampleGeneratorUp = 1230,              // "up"
+  kSampleGeneratorDown = 1231,            // "down"
+  kSampleGeneratorPlay = 1028,            // "Play"
+  kSampleGeneratorSaveWave = 1045,        // "save wave"
+  kSampleGeneratorSaveLog = 1046,         // "save log"
+  kSampleGeneratorSaveSample = 1234,      // "save sample"
+  kSampleGeneratorLoadSample = 1233,      // "load sample"
+  kSampleGeneratorSaveSamplePack = 1038,  // "save sample pack"
+  kSampleGeneratorLoadSamplePack = 1232,  // "load sample pack"
 };
+
+// The sample generator's parameter rows k = 1 ... 7: the ids of their "+" and "-" buttons.
+constexpr int32_t kSampleGeneratorRaise[7] = {1031, 1033, 1035, 1037, 1040, 1042, 1044};
+constexpr int32_t kSampleGeneratorLower[7] = {1030, 1032, 1034, 1036, 1039, 1041, 1043};
 
 constexpr int32_t SelectSceneCommand(int scene) {
   return kCmdSelectScene0 + scene;

@@ -63,6 +63,20 @@ std::optional<std::filesystem::path> AskSaveFile(ProjectState& state, const File
   }
 }
 
+bool SaveThroughDialog(ProjectState& state, const FileFilter& filter, std::string_view proposedName,
+                       std::string_view extension, std::string_view caption,
+                       const FileWork& write) {
+  const std::optional<std::filesystem::path> path =
+      AskSaveFile(state, filter, proposedName, extension);
+  return path && ReportIfFailed(state, write(*path), caption);
+}
+
+bool LoadThroughDialog(ProjectState& state, const FileFilter& filter, std::string_view caption,
+                       const FileWork& read) {
+  const std::optional<std::filesystem::path> path = AskOpenFile(state, filter);
+  return path && ReportIfFailed(state, read(*path), caption);
+}
+
 FileResult ReadIntoFileBuffer(ProjectState& state, const std::filesystem::path& path,
                               std::string_view* text) {
   size_t size = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -22,6 +23,15 @@ std::optional<ChosenFile> AskOpenFileOfType(ProjectState& state,
 std::optional<std::filesystem::path> AskSaveFile(ProjectState& state, const FileFilter& filter,
                                                  std::string_view proposedName,
                                                  std::string_view extension);
+
+// A save or load through its dialog: asks for the file (AskSaveFile, AskOpenFile), then writes or
+// reads it with `work` and reports a failure under `caption`. False when the dialog was cancelled
+// or the work failed.
+using FileWork = std::function<FileResult(const std::filesystem::path&)>;
+bool SaveThroughDialog(ProjectState& state, const FileFilter& filter, std::string_view proposedName,
+                       std::string_view extension, std::string_view caption, const FileWork& write);
+bool LoadThroughDialog(ProjectState& state, const FileFilter& filter, std::string_view caption,
+                       const FileWork& read);
 
 // The folder the file dialogs for `filter` open in.
 std::filesystem::path DialogFolder(const ProjectState& state, const FileFilter& filter);

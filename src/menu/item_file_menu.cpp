@@ -1,11 +1,11 @@
 #include "menu/item_file_menu.h"
 
 #include "app/file_dialogs.h"
-#include "scene/undo_snapshots.h"
 #include "material/material_text.h"
 #include "pack/header_ranges.h"
 #include "platform/c_text.h"
 #include "scene/geometry_text.h"
+#include "scene/undo_snapshots.h"
 #include "texture/texture_text.h"
 #include "texture/upload.h"
 
@@ -22,17 +22,17 @@ const FileFilter kFontFilter{"wbmp files", "*.wbmp"};
 // Asks for a file and reads it whole into FileBuffer.
 bool OpenAndRead(ProjectState& state, const FileFilter& filter, std::string_view caption,
                  std::string_view* text, std::filesystem::path* chosen = nullptr) {
-  std::optional<std::filesystem::path> path = AskOpenFile(state, filter);
-  if (!path) return false;
-  if (chosen) *chosen = *path;
-  return ReportIfFailed(state, ReadIntoFileBuffer(state, *path, text), caption);
+  return LoadThroughDialog(state, filter, caption, [&](const std::filesystem::path& path) {
+    if (chosen) *chosen = path;
+    return ReadIntoFileBuffer(state, path, text);
+  });
 }
 
 bool AskAndWrite(ProjectState& state, const FileFilter& filter, std::string_view extension,
                  std::string_view caption, const std::string& bytes) {
-  std::optional<std::filesystem::path> path = AskSaveFile(state, filter, "", extension);
-  if (!path) return false;
-  return ReportIfFailed(state, WriteFileAtomically(*path, bytes), caption);
+  return SaveThroughDialog(
+      state, filter, "", extension, caption,
+      [&](const std::filesystem::path& path) { return WriteFileAtomically(path, bytes); });
 }
 
 }  // namespace

@@ -112,6 +112,15 @@ StepOutcome ExecuteSampleStep(ProjectState& state) {
   return StepOutcome::kWritten;
 }
 
+std::string RefusedStepMessage(const SampleProgram& prog, int step) {
+  const SampleStep& s = prog.steps[size_t(step) & 0xFF];
+  const SoundOperationDescriptor* d = FindSoundOperation(s.op);
+  // A refused step leaves the length as it was; SetSize is refused for the length it asks.
+  const int64_t wanted = s.op == kOpSetSize ? int64_t(s.p[0]) * 4410 : prog.length;
+  return "Step " + std::to_string(step) + " (" + std::string(d ? d->name : "?") +
+         ") was not run: " + SampleCapacityMessage(prog.stepCount, wanted);
+}
+
 ProgramOutcome ExecuteSampleProgram(ProjectState& state) {
   SampleStore& store = state.samples;
   SampleProgram& prog = CurrentSampleProgram(store);
@@ -120,14 +129,9 @@ ProgramOutcome ExecuteSampleProgram(ProjectState& state) {
   const int count = std::clamp(int(prog.stepCount), 0, kSampleStepCapacity);
   for (int k = 0; k < count; ++k) {
     store.currentStep = k;
-    const int64_t lengthBefore = prog.length;
     if (ExecuteSampleStep(state) == StepOutcome::kRefused && outcome.ok()) {
       outcome.refusedStep = k;
-      const SampleStep& s = prog.steps[size_t(k)];
-      const int64_t wanted = s.op == kOpSetSize ? int64_t(s.p[0]) * 4410 : lengthBefore;
-      outcome.message = "Step " + std::to_string(k) + " (" +
-                        std::string(FindSoundOperation(s.op)->name) +
-                        ") was not run: " + SampleCapacityMessage(prog.stepCount, wanted);
+      outcome.message = RefusedStepMessage(prog, k);
     }
   }
   store.currentStep = saved;

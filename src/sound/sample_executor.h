@@ -21,6 +21,9 @@ struct ProgramOutcome {
   bool ok() const { return refusedStep < 0; }
 };
 
+// Why step `step` of `prog` was refused (kRefused), for the user.
+std::string RefusedStepMessage(const SampleProgram& prog, int step);
+
 // Runs every step of the current program in order and restores CurrentStep; when CurrentStep
 // is above 0, finally copies its stage into the stage after it.
 ProgramOutcome ExecuteSampleProgram(ProjectState& state);

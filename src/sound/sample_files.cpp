@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/wave_header.h"
+#include "sound/sample_editing.h"
 #include "sound/sample_executor.h"
 #include "sound/sample_stages.h"
 #include "sound/sample_step_text.h"
@@ -184,9 +185,10 @@ std::string WaveFileBytes(const int16_t* samples, int length) {
   return out;
 }
 
-FileResult SaveSampleWave(ProjectState& state, const std::filesystem::path& path) {
-  const int16_t* samples = LastSampleStage(state);
-  const SampleProgram& prog = CurrentSampleProgram(state.samples);
+namespace {
+
+FileResult WriteStageWave(const SampleProgram& prog, const int16_t* samples,
+                          const std::filesystem::path& path) {
   if (!samples) {
     return FileResult::Failure("The sample was not written: " +
                                SampleCapacityMessage(prog.stepCount, prog.length));
@@ -194,12 +196,25 @@ FileResult SaveSampleWave(ProjectState& state, const std::filesystem::path& path
   return WriteFileAtomically(path, ToText(WaveFileBytes(samples, prog.length)));
 }
 
-FileResult RenderSampleWave(ProjectState& state, const std::filesystem::path& path) {
+// Executes the current program and writes `stage` of it (the last stage or the shown one).
+template <typename Stage>
+FileResult RenderWave(ProjectState& state, const std::filesystem::path& path, Stage stage) {
   const ProgramOutcome run = ExecuteSampleProgram(state);
-  const FileResult written = SaveSampleWave(state, path);
+  const FileResult written =
+      WriteStageWave(CurrentSampleProgram(state.samples), stage(state), path);
   if (!written.ok) return written;
   if (!run.ok()) return FileResult::Failure(run.message + " The sample was written without it.");
   return written;
+}
+
+}  // namespace
+
+FileResult SaveSampleWave(ProjectState& state, const std::filesystem::path& path) {
+  return WriteStageWave(CurrentSampleProgram(state.samples), LastSampleStage(state), path);
+}
+
+FileResult RenderSampleWave(ProjectState& state, const std::filesystem::path& path) {
+  return RenderWave(state, path, LastSampleStage);
 }
 
 FileResult RenderSamplePreview(ProjectState& state, std::filesystem::path* written) {
@@ -208,7 +223,9 @@ FileResult RenderSamplePreview(ProjectState& state, std::filesystem::path* writt
     return FileResult::Failure("The program folder \"" + state.programFolder.userFolder().string() +
                                "\" cannot be created, so the sample cannot be played.");
   }
-  FileResult r = RenderSampleWave(state, path);
+  // What is heard is what the window shows: the current step's stage.
+  FileResult r =
+      RenderWave(state, path, [](ProjectState& s) { return ShownSampleStage(s.samples); });
   if (written && std::filesystem::exists(path)) *written = path;
   return r;
 }

@@ -37,9 +37,10 @@ FileResult LoadSamplePack(ProjectState& state, const std::filesystem::path& path
 std::string WaveFileBytes(const int16_t* samples, int length);
 // Writes the current program's last stage as it stands (execute the program first).
 FileResult SaveSampleWave(ProjectState& state, const std::filesystem::path& path);
-// "Play" and "save wave": executes the current program, then writes its last stage.
+// "save wave": executes the current program, then writes its last stage.
 FileResult RenderSampleWave(ProjectState& state, const std::filesystem::path& path);
-// "Play": renders the current program into "template.wav" in the program folder; on success
+// "Play": executes the current program and writes the stage the sample generator shows (the
+// current step's, ShownSampleStage) into "template.wav" in the program folder; on success
 // *written receives the file's path, which the audio output then plays.
 FileResult RenderSamplePreview(ProjectState& state, std::filesystem::path* written);
 

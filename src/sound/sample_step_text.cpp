@@ -8,14 +8,15 @@ namespace quob {
 
 std::string SampleStepBody(const SampleStep& step) {
   const SoundOperationDescriptor* d = FindSoundOperation(step.op);
-  if (!d) return "?" + std::to_string(step.op) + "(";
+  if (!d) return "?" + std::to_string(step.op) + "()";
   std::string text(d->name);
   text += '(';
   for (int k = 0; k < d->paramCount; ++k) {
     if (k > 0) text += ',';
     text += std::to_string(step.p[size_t(k)]);
   }
-  if (d->paramCount > 0) text += ')';
+  // Closed also without parameters: a log line reads as a call, "BaseDrum();".
+  text += ')';
   return text;
 }
 

@@ -22,6 +22,7 @@ struct SampleStep {
   int32_t op = 0;
   std::array<int32_t, kSoundParamCount> p{};
   std::array<int32_t, 3> reserved{};
+  bool operator==(const SampleStep&) const = default;
 };
 static_assert(sizeof(SampleStep) == 44);
 

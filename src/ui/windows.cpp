@@ -24,6 +24,7 @@ constexpr WindowFactory kWindowFactories[] = {
     {Window::kObjects, CreateObjectsWindow},
     {Window::kModifiers, CreateModifiersWindow},
     {Window::kTracker, CreateTrackerWindow},
+    {Window::kSampleGenerator, CreateSampleGeneratorWindow},
 };
 
 bool IsToolWindow(Window w) {

@@ -167,15 +167,16 @@ TEST_F(SampleFilesTest, StepLogLines) {
   AddStep(kOpReverse);
   AddDefaultStep(kOpMixer);
   AddStep(77);
+  // A step without parameters is closed as well, so that every line reads as a call.
   EXPECT_EQ(SampleStepLog(program()),
-            "Sinus(440,255,0);\nReverse(;\nMixer(1,1,128,128,0,0,0);\n?77(;\n");
+            "Sinus(440,255,0);\nReverse();\nMixer(1,1,128,128,0,0,0);\n?77();\n");
   EXPECT_EQ(SampleStepText(program().steps[0], 0), "00:Sinus(440,255,0)");
   // Step numbers of three digits still leave the name at the start of the log line.
-  EXPECT_EQ(SampleStepText(program().steps[1], 120), "120:Reverse(");
+  EXPECT_EQ(SampleStepText(program().steps[1], 120), "120:Reverse()");
   program().stepCount = 130;
   program().steps[120] = program().steps[1];
   const std::string log = SampleStepLog(program());
-  EXPECT_NE(log.find("\nReverse(;\n"), log.rfind("Reverse"));
+  EXPECT_NE(log.find("\nReverse();\n"), log.rfind("Reverse"));
   EXPECT_EQ(log.find("\n:"), std::string::npos);
   const auto path = folder_ / "x.slog";
   ASSERT_TRUE(SaveSampleStepLog(state(), path).ok);

@@ -67,9 +67,10 @@ std::optional<ChosenFile> ScriptedDialogs::OpenFileOfType(const std::vector<File
 
 std::optional<std::filesystem::path> ScriptedDialogs::SaveFile(const FileFilter& filter,
                                                                const std::filesystem::path& folder,
-                                                               std::string_view) {
+                                                               std::string_view proposedName) {
   filtersAsked.push_back(filter);
   foldersAsked.push_back(folder);
+  namesProposed.emplace_back(proposedName);
   return TakeFront(saveReplies, std::optional<std::filesystem::path>{});
 }
 

@@ -121,6 +121,7 @@ class ScriptedDialogs final : public Dialogs {
   std::vector<FileFilter> filtersAsked;
   std::vector<std::vector<FileFilter>> filterListsAsked;  // of OpenFileOfType
   std::vector<std::filesystem::path> foldersAsked;        // the folder each file dialog showed
+  std::vector<std::string> namesProposed;                 // the name each save dialog proposed
   std::vector<Rgb> colorsAsked;                           // the colour each colour dialog opened on
 
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override {

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 
 #include "app/command_ids.h"
 #include "app/menu_state.h"
@@ -166,6 +167,16 @@ void MainWindow::RefreshMenus() {
     a->setVisible(k < pack.recentCount);
   }
   UpdateEntries();
+}
+
+bool MainWindow::event(QEvent* event) {
+  // The menus' entries have no status tips: the empty tip that hovering one sends would wipe
+  // the lasting note (what a pick selected, why music does not play) just when the user goes to
+  // the menu to act on it.
+  if (event->type() == QEvent::StatusTip && static_cast<QStatusTipEvent*>(event)->tip().isEmpty()) {
+    return true;
+  }
+  return QMainWindow::event(event);
 }
 
 void MainWindow::ShowStatus(const std::string& text) {

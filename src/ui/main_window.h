@@ -61,6 +61,7 @@ class MainWindow : public QMainWindow {
   QMenu* fileMenu() const { return fileMenu_; }
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

@@ -129,6 +129,15 @@ TEST_F(MainWindowTest, MenuEntriesCarryTheirCommandIdsAndTexts) {
   EXPECT_EQ(bar[2]->text(), "Objects");
 }
 
+// A note in the status bar stays while the pointer runs over the menus' entries.
+TEST_F(MainWindowTest, HoveringAMenuEntryKeepsTheStatusNote) {
+  main.ShowStatus("object 7: tank");
+  ASSERT_TRUE(main.Action(kCmdDeleteObject)->showStatusText(&main));
+  EXPECT_EQ(main.statusBar()->currentMessage(), "object 7: tank");
+  main.ShowStatus("object 8: sphere");  // a new note replaces it
+  EXPECT_EQ(main.statusBar()->currentMessage(), "object 8: sphere");
+}
+
 TEST_F(MainWindowTest, NoTwoEntriesOfTheMenuBarShareAnId) {
   std::vector<const QAction*> entries;
   for (const QAction* top : main.menuBar()->actions()) CollectEntries(top->menu(), &entries);

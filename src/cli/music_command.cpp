@@ -52,6 +52,11 @@ int RunRender(Args args) {
   // With --seconds exactly that long (silence after the end), otherwise to the music's end.
   size_t left = seconds > 0 ? size_t(std::llround(seconds * kOutputRate)) : SIZE_MAX;
   while (left > 0) {
+    if (Interrupted()) {
+      wave.Abandon();
+      return Fail(kExitInterrupted,
+                  "stopped before the music's end: " + std::string(out) + " is not written");
+    }
     const size_t asked = std::min(left, kPiece);
     const size_t sounding = audio.Render(piece.data(), asked);
     const size_t keep = seconds > 0 ? asked : sounding;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "cli/cli_support.h"
 #include "platform/audio/music_sources.h"
 #include "platform/audio/wave_writer.h"
 #include "timeline/music_playback.h"
@@ -31,6 +32,11 @@ FileResult WritePlayedMusic(OfflineAudioOutput& audio, double fromS, double seco
   if (FileResult r = wave.Open(path); !r.ok) return r;
   for (size_t left = size_t(std::llround(seconds * kOutputRate)); left > 0;) {
     const size_t n = std::min(left, kPiece);
+    if (Interrupted()) {
+      wave.Abandon();
+      return FileResult::Failure("stopped before the music's end: " + path.string() +
+                                 " is not written");
+    }
     audio.Render(piece.data(), n);
     if (FileResult r = wave.Write(piece.data(), n); !r.ok) return r;
     left -= n;

@@ -109,6 +109,7 @@ int RunRender(Args args) {
     // The frames before are stepped as the editor would draw them; then the frame at MS.
     SimulatedPlay play(*state, o.withMusic ? PlayMode::kPlayWithMusic : PlayMode::kPlay);
     play.RunUpTo(o.playMs, o.fps);
+    if (Interrupted()) return kExitInterrupted;  // the frame at MS was not reached
     Redraw(*state, renderer->device());
     return WriteBackBuffer(*renderer, out);
   }

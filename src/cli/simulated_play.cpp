@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "cli/cli_support.h"
+
 namespace quob::cli {
 
 SimulatedPlay::SimulatedPlay(ProjectState& state, PlayMode mode)
@@ -28,7 +30,7 @@ void SimulatedPlay::RunUpTo(double ms, double fps) {
   const double start = now_;
   for (long k = 0;; ++k) {
     const double t = start + k * 1000.0 / fps;
-    if (t >= ms) break;
+    if (t >= ms || Interrupted()) break;
     SetTime(t);
     AdvanceWithoutDrawing(state_);
   }

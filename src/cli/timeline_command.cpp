@@ -131,6 +131,11 @@ int RunRender(Args args) {
   SimulatedPlay play(*state, PlayMode::kPlayWithMusic);
   play.RunUpTo(o.fromS * 1000, o.fps);
   for (long k = 0; k < frames; ++k) {
+    if (Interrupted()) {
+      std::fprintf(stderr, "\ntimeline render: stopped after %ld of %ld frames; no music.wav\n", k,
+                   frames);
+      return kExitInterrupted;
+    }
     const double t = o.fromS * 1000 + k * 1000.0 / o.fps;
     play.SetTime(t);
     Redraw(*state, renderer->device());

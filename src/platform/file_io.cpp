@@ -107,11 +107,10 @@ FileResult ReadWholeFile(const std::filesystem::path& path, uint8_t* buffer, siz
 }
 
 FileResult ReadFileToVector(const std::filesystem::path& path, std::vector<uint8_t>* bytes) {
-  FdCloser fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) return FileResult::Failure(Describe(path, "Cannot open", errno));
+  FdCloser fd(-1);
+  if (FileResult r = OpenRegularFile(path, fd); !r.ok) return r;
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) return FileResult::Failure(Describe(path, "Cannot read", errno));
-  if (S_ISDIR(st.st_mode)) return FileResult::Failure(Describe(path, "Cannot read", EISDIR));
   // The size is a first guess (one byte more to see the end); a file that grows meanwhile is
   // read as far as it goes.
   bytes->resize(size_t(st.st_size) + 1);

@@ -6,9 +6,9 @@
 namespace quob {
 
 // "Play" of the sample generator: executes the current program, writes the stage the window
-// shows (the current step's) into "template.wav" in the program folder and plays that file through the audio output, without waiting; a second
-// "Play" while one sounds starts the sound again. A program that cannot be rendered or an
-// output that cannot play is reported.
+// shows (the current step's) into "template.wav" in the program folder and plays that file
+// through the audio output, without waiting; a second "Play" while one sounds starts the sound
+// again. A program that cannot be rendered or an output that cannot play is reported.
 FileResult PlaySamplePreview(ProjectState& state);
 
 }  // namespace quob

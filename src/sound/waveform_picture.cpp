@@ -52,8 +52,10 @@ std::string StageLevelText(int peak, int64_t length) {
   };
   const std::string seconds = fixed(double(length) / kSampleRate, 2) + " s";
   if (peak <= 0) return "silent, " + seconds;
-  // -32768 reads as a hair above full scale; the view says 0.0 dB for it.
-  const double db = std::min(20.0 * std::log10(peak / 32767.0), 0.0);
+  // -32768 reads as a hair above full scale; the view says 0.0 dB for it, and for a peak a hair
+  // below full scale, which would otherwise round to "-0.0".
+  double db = std::min(20.0 * std::log10(peak / 32767.0), 0.0);
+  if (db > -0.05) db = 0.0;
   return "peak " + fixed(db, 1) + " dB, " + seconds;
 }
 

@@ -239,7 +239,14 @@ bool SetTextureName(ProjectState& state, std::string_view name) {
       complete = false;
       continue;
     }
-    if (kept.size() < size_t(kNameFieldLength)) kept += c;
+    kept += c;
+  }
+  // The editor's names are UTF-8: a long one is cut before the character the field cannot hold
+  // whole, not inside it.
+  if (kept.size() > size_t(kNameFieldLength)) {
+    size_t end = size_t(kNameFieldLength);
+    while (end > 0 && (uint8_t(kept[end]) & 0xC0) == 0x80) --end;
+    kept.resize(end);
   }
   Remembered(state, SlotEdit::kName, [&] {
     TextureStore& t = state.textures;

@@ -336,8 +336,7 @@ void TextureEditorWindow::ShowState() {
   showing_ = true;
   slotList_->setCurrentIndex(t.currentTexture);
   slotNumber_->setValue(t.currentTexture);
-  const QString name =
-      QString::fromLatin1(slot.name.data(), qsizetype(FieldText(slot.name).size()));
+  const QString name = QString::fromUtf8(slot.name.data(), qsizetype(FieldText(slot.name).size()));
   if (name_->text() != name) name_->setText(name);
   type_->setCurrentIndex(slot.type >= 0 && slot.type < 3 ? slot.type : -1);
   size_->setCurrentIndex(SizeIndex(t.textureSize));

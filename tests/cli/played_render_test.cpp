@@ -200,5 +200,28 @@ TEST(MusicRender, RefusesWhatIsNoMusic) {
   }
 }
 
+// Ctrl+C stops a timeline render between two frames: the tool ends with 130 long before the
+// hour of frames would be drawn, the frames written stay whole, and no music.wav is started.
+TEST(TimelineRender, CtrlCStopsBetweenFramesAndWritesNoMusic) {
+  test::TempFolder dir;
+  const std::filesystem::path out = dir / "video";
+  const CommandResult r =
+      RunCommand({CliPath(), "timeline", "render", Demo(), out.string(), "--to", "3600"}, 2500);
+  if (r.exitCode == 1 && r.err.find("no OpenGL") != std::string::npos) {
+    EXPECT_FALSE(Drew(r));
+    GTEST_SKIP() << "no OpenGL device";
+  }
+  EXPECT_EQ(r.exitCode, 130) << r.err;
+  EXPECT_NE(r.err.find("stopped after"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("quobrastine-cli: interrupted"), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(out / "music.wav"));
+  EXPECT_TRUE(std::filesystem::exists(out / "frame_000000.png"));
+  for (const auto& entry : std::filesystem::directory_iterator(out)) {
+    int w = 0, h = 0;
+    Picture(entry.path(), &w, &h);
+    EXPECT_EQ(w, 800) << entry.path();
+  }
+}
+
 }  // namespace
 }  // namespace quob

@@ -138,6 +138,12 @@ TEST(ReadWholeFile, RefusesFifosAndDevices) {
   EXPECT_EQ(r.error,
             "Cannot read \"" + fifo.string() + "\": it is a FIFO (named pipe), not a file.");
   EXPECT_FALSE(ReadFilePrefix(fifo, buffer.data(), 10, &size).ok);
+  // Music files and song images are read whole into memory: the same refusal, not a wait.
+  std::vector<uint8_t> whole;
+  const FileResult music = ReadFileToVector(fifo, &whole);
+  EXPECT_FALSE(music.ok);
+  EXPECT_NE(music.error.find("a FIFO"), std::string::npos);
+  EXPECT_FALSE(ReadFileToVector("/dev/zero", &whole).ok);
   const FileResult device = ReadWholeFile("/dev/zero", buffer.data(), 100, &size);
   EXPECT_FALSE(device.ok);
   EXPECT_NE(device.error.find("a character device"), std::string::npos);

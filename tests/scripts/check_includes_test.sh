@@ -48,5 +48,11 @@ refuse 'bad.cpp:1'
 refuse 'src/app/ok.cpp'
 refuse 'src/ui/window.cpp'
 
+# The same tree named relative to the working folder is checked the same way.
+relative="$(cd "$tree/.." && "$checker" "$(basename "$tree")" 2>&1)"
+code=$?
+[ "$code" -eq 1 ] || fail "a relative root exits with $code, not 1: $relative"
+grep -qF 'src/texture/bad.cpp:2: may not include' <<<"$relative" || fail "relative root: $relative"
+
 [ "$failures" -eq 0 ] && echo "check-includes: all cases pass"
 exit "$((failures > 0))"

@@ -82,6 +82,8 @@ TEST(WaveformPicture, TheLevelTextGivesThePeakInDecibelsAndTheLength) {
   EXPECT_EQ(StagePeak(stage, 3), 16384);
   EXPECT_EQ(StageLevelText(16384, 44100), "peak -6.0 dB, 1.00 s");
   EXPECT_EQ(StageLevelText(32767, 22050), "peak 0.0 dB, 0.50 s");
+  EXPECT_EQ(StageLevelText(32766, 22050), "peak 0.0 dB, 0.50 s");  // not "-0.0"
+  EXPECT_EQ(StageLevelText(32390, 22050), "peak -0.1 dB, 0.50 s");
   EXPECT_EQ(StageLevelText(32768, 441000), "peak 0.0 dB, 10.00 s");
   EXPECT_EQ(StageLevelText(0, 4410), "silent, 0.10 s");
 }

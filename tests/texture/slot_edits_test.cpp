@@ -141,6 +141,10 @@ TEST_F(SlotEdits, TypingANameIsOneEditAndSemicolonsAndLineBreaksStayOut) {
   EXPECT_FALSE(SetTextureName(state(), "a;b"));
   EXPECT_TRUE(SetTextureName(state(), std::string(120, 'n')));
   EXPECT_EQ(std::strlen(tex().slots[0].name.data()), size_t(kNameFieldLength));
+  // A long name is cut before a character that would not fit whole.
+  const std::string prefix(size_t(kNameFieldLength) - 1, 'n');
+  EXPECT_TRUE(SetTextureName(state(), prefix + "\xC3\xA9t\xC3\xA9"));
+  EXPECT_EQ(std::string(tex().slots[0].name.data()), prefix);
   ASSERT_TRUE(UndoSlotEdit(state()));
   EXPECT_STREQ(tex().slots[0].name.data(), "");
   EXPECT_FALSE(UndoSlotEdit(state()));

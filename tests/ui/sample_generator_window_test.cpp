@@ -152,7 +152,7 @@ TEST_F(SampleGeneratorWindowTest, DoubleClickingSinusInAnEmptyProgramAddsItWithI
   EXPECT_EQ(window.row(1).slider()->maximum(), 1760);
   EXPECT_EQ(window.row(2).slider()->value(), 255);
   EXPECT_EQ(window.row(2).field()->accessibleName(), "амплитуда");
-  EXPECT_EQ(window.levelLabel()->text(), "peak -0.0 dB, 1.00 s");
+  EXPECT_EQ(window.levelLabel()->text(), "peak 0.0 dB, 1.00 s");
   // Column 10 reads sample 20 of the sine, v: g = 64 x v / 32768, g - 1 pixels up from row 64.
   const int16_t v = ShownStage()[20];
   ASSERT_GT(v, 4096);

@@ -365,6 +365,21 @@ TEST_F(TextureEditorWindowTest, TheNameTakesNoSemicolonSaysWhyAndShowsInTheTextu
   EXPECT_STREQ(tex().slots[0].name.data(), "brick");
 }
 
+// A name with letters beyond ASCII shows as typed after a refresh, so typing on does not store a
+// garbled name.
+TEST_F(TextureEditorWindowTest, ANameBeyondAsciiShowsBackAsTyped) {
+  window.nameField()->setFocus();
+  QTest::keyClicks(window.nameField(), "Ziegel");
+  // QTest types only ASCII letters; a key event carries the letter a keyboard layout gives.
+  QTest::sendKeyEvent(QTest::Click, window.nameField(), Qt::Key_unknown,
+                      QString::fromUtf8("\xC3\xA4"), Qt::NoModifier);
+  EXPECT_STREQ(tex().slots[0].name.data(), "Ziegel\xC3\xA4");
+  window.Refresh();
+  EXPECT_EQ(window.nameField()->text(), QString::fromUtf8("Ziegel\xC3\xA4"));
+  QTest::keyClicks(window.nameField(), "n");
+  EXPECT_STREQ(tex().slots[0].name.data(), "Ziegel\xC3\xA4n");
+}
+
 TEST_F(TextureEditorWindowTest, SizeAndTypeChangeTheSlotAndARefusedSizeSaysWhy) {
   Pick(kRowCells);
   Press(kTextureEditorOk);

@@ -13,6 +13,14 @@ WaveWriter::~WaveWriter() {
   if (file_) std::fclose(file_);
 }
 
+void WaveWriter::Abandon() {
+  if (!file_) return;
+  std::fclose(file_);
+  file_ = nullptr;
+  std::error_code ec;
+  std::filesystem::remove(path_, ec);
+}
+
 FileResult WaveWriter::Failure(std::string_view what) {
   return FileResult::Failure(std::string(what) + " \"" + path_.string() +
                              "\": " + std::strerror(errno));

@@ -23,6 +23,8 @@ class WaveWriter {
   FileResult Write(const int16_t* stereo, size_t frames);
   // Puts the sizes into the header and closes the file.
   FileResult Close();
+  // Closes and removes the file, for a sound that will not be finished: no WAV cut short is left.
+  void Abandon();
 
  private:
   FileResult Failure(std::string_view what);

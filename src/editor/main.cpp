@@ -32,6 +32,7 @@
 #include "platform/audio/sdl_audio_output.h"
 #include "platform/desktop/file_type_registration.h"
 #include "platform/desktop/program_folder.h"
+#include "platform/desktop/undo_folder.h"
 #include "platform/png_image.h"
 #include "platform/worker_pool.h"
 #include "timeline/music_playback.h"
@@ -144,6 +145,14 @@ void GrabView3dAfterFrames(View3dWindow* view, std::string path, int frames) {
 
 int main(int argc, char** argv) {
   if (AnswerHelpOrVersion(argc, argv)) return 0;
+  // Without a desktop Qt stops the program with a message of its own; this one says what to do.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    std::fprintf(stderr,
+                 "quobrastine: no display to open the editor on (neither DISPLAY nor "
+                 "WAYLAND_DISPLAY is set); quobrastine-cli does the headless work\n");
+    return 1;
+  }
   // On X11 the 3D view's context comes from EGL unless the user chose otherwise: with GLX on a
   // software-rendered X server (Xvfb, VNC) the window's pixels never reach the screen.
   if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) {
@@ -241,5 +250,6 @@ int main(int argc, char** argv) {
   SDL_Quit();
   // The tool windows first, the main window last; the 3D view releases the device.
   windows.Clear();
+  RemoveUndoFolder(state->undo.folder);
   return code;
 }

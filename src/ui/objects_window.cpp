@@ -254,14 +254,18 @@ void ObjectsWindow::Build() {
   });
   texture_->setObjectName("texure");
   connect(texture_, &QComboBox::activated, this, [this](int slot) {
-    if (slot >= 0) CurrentObject(state_).texture = uint8_t(slot);
+    if (slot < 0) return;
+    CurrentObject(state_).texture = uint8_t(slot);
+    ShowObjectsList();  // its entries name the objects' textures
   });
   material_ = new SlotList("material", kNamedMaterialCount, [this](int slot) {
     return FieldText(state_.materials.records[size_t(slot)].name);
   });
   material_->setObjectName("material");
   connect(material_, &QComboBox::activated, this, [this](int slot) {
-    if (slot >= 0) CurrentObject(state_).material = uint8_t(slot);
+    if (slot < 0) return;
+    CurrentObject(state_).material = uint8_t(slot);
+    ShowObjectsList();
   });
   slots->addWidget(BuddyLabel("texure", texture_), 0, 0);
   slots->addWidget(texture_, 0, 1);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace quob {
 
@@ -35,6 +36,24 @@ QWidget* MessageOwner(QWidget* owner) {
   QWidget* active = QApplication::activeWindow();
   return active ? active : owner;
 }
+
+// The file and colour dialogs belong to the main window, which takes the keyboard when they
+// close; the user goes on in the window that asked (the sample generator's Space, a tool
+// window's fields), so the keyboard goes back there.
+class KeyboardReturn {
+ public:
+  KeyboardReturn() : window_(QApplication::activeWindow()), widget_(QApplication::focusWidget()) {}
+  ~KeyboardReturn() {
+    if (!window_) return;
+    window_->activateWindow();
+    if (widget_ && widget_->window() == window_) widget_->setFocus(Qt::OtherFocusReason);
+  }
+  KeyboardReturn(const KeyboardReturn&) = delete;
+  KeyboardReturn& operator=(const KeyboardReturn&) = delete;
+
+ private:
+  QPointer<QWidget> window_, widget_;
+};
 
 }  // namespace
 
@@ -84,6 +103,7 @@ SaveChangesAnswer QtDialogs::AskSaveChanges(std::string_view text, std::string_v
 
 std::optional<std::filesystem::path> QtDialogs::OpenFile(const FileFilter& filter,
                                                          const std::filesystem::path& folder) {
+  const KeyboardReturn keyboard;
   QFileDialog dialog(owner_, QString(), FolderText(folder), FilterText(filter));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
@@ -95,6 +115,7 @@ std::optional<ChosenFile> QtDialogs::OpenFileOfType(const std::vector<FileFilter
                                                     const std::filesystem::path& folder) {
   QStringList names;
   for (const FileFilter& f : filters) names.push_back(FilterText(f));
+  const KeyboardReturn keyboard;
   QFileDialog dialog(owner_, QString(), FolderText(folder));
   dialog.setNameFilters(names);
   if (!names.isEmpty()) dialog.selectNameFilter(names.front());
@@ -109,6 +130,7 @@ std::optional<ChosenFile> QtDialogs::OpenFileOfType(const std::vector<FileFilter
 std::optional<std::filesystem::path> QtDialogs::SaveFile(const FileFilter& filter,
                                                          const std::filesystem::path& folder,
                                                          std::string_view proposedName) {
+  const KeyboardReturn keyboard;
   QFileDialog dialog(owner_, QString(), FolderText(folder), FilterText(filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -121,6 +143,7 @@ std::optional<std::filesystem::path> QtDialogs::SaveFile(const FileFilter& filte
 }
 
 std::optional<Rgb> QtDialogs::ChooseColor(Rgb initial) {
+  const KeyboardReturn keyboard;
   const QColor chosen = QColorDialog::getColor(QColor(initial.r, initial.g, initial.b), owner_);
   if (!chosen.isValid()) return {};
   return Rgb{uint8_t(chosen.red()), uint8_t(chosen.green()), uint8_t(chosen.blue())};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "files_support.h"
 #include "platform/desktop/undo_folder.h"
@@ -126,6 +128,33 @@ TEST(UndoFolder, IsPrivateAndRefusesALinkOrAFile) {
   std::filesystem::create_directory_symlink(target.path(), other / "quobrastine" / "undo");
   EXPECT_TRUE(PrepareUndoFolderIn(other.path(), &error).empty());
   EXPECT_NE(error.find("not a folder"), std::string::npos);
+}
+
+// Each editor keeps its snapshots apart: folders of editors that no longer run and the loose
+// snapshots of the shared folder of old versions go, those of running editors stay; the
+// editor's own folder starts empty and goes when it ends.
+TEST(UndoFolder, EachEditorHasItsOwnAndLeftoversGo) {
+  TempFolder cache;
+  const std::filesystem::path undo = cache / "quobrastine" / "undo";
+  std::filesystem::create_directories(undo / "1");  // init: runs, not an editor of ours to clear
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  std::filesystem::create_directories(undo / std::to_string(ended));
+  WriteFileBytes(undo / std::to_string(ended) / "3", "snapshot");
+  WriteFileBytes(undo / "7", "old shared snapshot");
+  WriteFileBytes(undo / "notes.txt", "kept");
+  std::string error;
+  const auto mine = PrepareUndoFolderIn(cache.path(), &error);
+  ASSERT_EQ(mine, undo / std::to_string(getpid())) << error;
+  EXPECT_TRUE(std::filesystem::is_empty(mine));
+  EXPECT_TRUE(std::filesystem::exists(undo / "1"));
+  EXPECT_FALSE(std::filesystem::exists(undo / std::to_string(ended)));
+  EXPECT_FALSE(std::filesystem::exists(undo / "7"));
+  EXPECT_TRUE(std::filesystem::exists(undo / "notes.txt"));
+  WriteFileBytes(mine / "1", "snapshot");
+  RemoveUndoFolder(mine);
+  EXPECT_FALSE(std::filesystem::exists(mine));
 }
 
 }  // namespace

@@ -17,5 +17,14 @@ TEST(EditorOptions, HelpAndVersionPrintAndExitWithZero) {
   EXPECT_EQ(version.out, "quobrastine " QUOB_VERSION "\n");
 }
 
+// Started outside a desktop session, the editor says so in one line and exits with 1.
+TEST(EditorOptions, WithoutADisplayItSaysSoAndExitsWithOne) {
+  const test::CommandResult r =
+      test::RunCommand({"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u",
+                        "QT_QPA_PLATFORM", QUOB_EDITOR_PATH, "pack.psc"});
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  EXPECT_NE(r.err.find("quobrastine: no display"), std::string::npos) << r.err;
+}
+
 }  // namespace
 }  // namespace quob

@@ -196,6 +196,10 @@ TEST_F(ObjectsWindowTest, TheObjectsListShowsTheLastObjectFirstAndSelects) {
   EXPECT_EQ(list->item(1)->text(), "1:sphere  mat rock  (clone copy of 0)");
   EXPECT_EQ(list->item(2)->text(), "0:sphere");
   EXPECT_EQ(list->currentRow(), 2);
+  // Choosing a texture or a material for the current object shows in its entry at once.
+  Q_EMIT Control<QComboBox>(window(), "texure")->activated(3);
+  Q_EMIT Control<QComboBox>(window(), "material")->activated(1);
+  EXPECT_EQ(list->item(2)->text(), "0:sphere  tex bricks  mat rock");
 
   s.stacks[2].count = 3;
   list->setCurrentRow(0);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -84,6 +85,27 @@ TEST_F(QtDialogsTest, FileDialogsOfferTheFilterAndReturnTheChosenPath) {
   // Cancelled: nothing.
   AnswerNextDialog([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
   EXPECT_FALSE(dialogs.SaveFile({"Quobrastine texture", "*.ptx"}, {}, "new").has_value());
+}
+
+// A file dialog belongs to the owner, but when it closes the keyboard is back in the window and
+// the field the user was in, not in the owner.
+TEST_F(QtDialogsTest, TheKeyboardGoesBackToTheWindowThatAskedWhenAFileDialogCloses) {
+  owner.show();
+  QWidget tool;
+  auto* field = new QLineEdit(&tool);
+  tool.show();
+  tool.activateWindow();
+  field->setFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&tool));
+  AnswerNextDialog([&](QWidget* w) {
+    // The owner takes the keyboard as the dialog goes, as a window manager gives it back.
+    QObject::connect(qobject_cast<QDialog*>(w), &QDialog::finished,
+                     [&] { owner.activateWindow(); });
+    qobject_cast<QDialog*>(w)->reject();
+  });
+  EXPECT_FALSE(dialogs.SaveFile({"Quobrastine sample", "*.psm"}, {}, "").has_value());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &tool; }));
+  EXPECT_EQ(QApplication::focusWidget(), field);
 }
 
 // Several filters, the first selected; the answer says which one the file was chosen with.

@@ -46,6 +46,9 @@ class LayoutHost {
   virtual void Focus(Window w) = 0;
   // The screens' usable areas.
   virtual std::vector<WindowRect> Screens() const = 0;
+  // The part of the screen the main window leaves to the other windows: below its menu bar and
+  // above its status bar.
+  virtual WindowRect FreeArea() const = 0;
   // A lasting note in the main window's status bar.
   virtual void Note(std::string_view text) = 0;
 };

@@ -29,12 +29,6 @@ WindowRect StoredRect(const ProjectState& s, int slot) {
   return {r[0], r[1], r[2], r[3]};
 }
 
-WindowSize CollapsedSize(const LayoutHost& host, const WindowRow& row) {
-  const int32_t width =
-      row.collapsedWidth > 0 ? row.collapsedWidth : host.StoredSize(row.window).width;
-  return {width, row.collapsedHeight};
-}
-
 // The size of the window's rectangle; its stored size while no scheme has given it one.
 WindowSize RectSize(const ProjectState& s, const LayoutHost& host, const WindowRow& row) {
   const WindowRect r = StoredRect(s, row.rectSlot);
@@ -61,6 +55,19 @@ void MoveToRect(const ProjectState& s, LayoutHost& host, const WindowRow& row,
 }
 
 }  // namespace
+
+WindowSize CollapsedSize(const LayoutHost& host, const WindowRow& row) {
+  const int32_t width =
+      row.collapsedWidth > 0 ? row.collapsedWidth : host.StoredSize(row.window).width;
+  return {width, row.collapsedHeight};
+}
+
+bool SchemeSaved(const ProjectState& state) {
+  const std::filesystem::path path =
+      state.programFolder.ReadPath(SchemeFileName(state.layout.schemeIndex));
+  std::error_code ec;
+  return !path.empty() && std::filesystem::exists(path, ec);
+}
 
 WindowRect PlaceOnScreens(const WindowRect& r, const std::vector<WindowRect>& screens) {
   if (screens.empty()) return r;
@@ -93,8 +100,7 @@ void LoadScheme(ProjectState& state, LayoutHost& host) {
   WindowLayout& layout = state.layout;
   const std::string name = SchemeFileName(layout.schemeIndex);
   const std::filesystem::path path = state.programFolder.ReadPath(name);
-  std::error_code ec;
-  if (path.empty() || !std::filesystem::exists(path, ec)) {
+  if (!SchemeSaved(state)) {
     host.Note("Layout scheme " + std::to_string(layout.schemeIndex + 1) +
               " has not been saved yet (\"Save scheme\" in the View menu saves it as " + name +
               ").");

@@ -45,6 +45,12 @@ void ResetWindowsAutofocus(ProjectState& state);            // "Reset windows au
 void SetWindowsAutofocus(ProjectState& state);              // "Set windows autofocus"
 void ToggleTextureMaterialAutofocus(ProjectState& state);   // "Texture and Material autofocus"
 
+// Whether the scheme file of the current index exists.
+bool SchemeSaved(const ProjectState& state);
+
+// The size of a pinnable tool window in zoomed mode while it is not pinned.
+WindowSize CollapsedSize(const LayoutHost& host, const WindowRow& row);
+
 // Where a window with outer rectangle `r` is placed: `r` itself while at least a corner's worth
 // of it lies on a screen, else moved the shortest way onto the nearest screen.
 WindowRect PlaceOnScreens(const WindowRect& r, const std::vector<WindowRect>& screens);

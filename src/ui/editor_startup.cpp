@@ -9,6 +9,8 @@
 #include <cstdio>
 
 #include "app/command_ids.h"
+#include "app/first_layout.h"
+#include "app/window_layout.h"
 #include "menu/pack_menu.h"
 #include "scene/undo_snapshots.h"
 #include "texture/font_loading.h"
@@ -80,6 +82,8 @@ bool OpenEditorWindows(WindowRegistry& windows) {
   CreateToolWindows(windows);
   windows.WaitForFrames();
   state.layout.schemeIndex = 0;
+  // Until scheme 1 is saved, a first layout keeps the windows off the menu bar and each other.
+  if (!SchemeSaved(state)) ArrangeFirstLayout(state, windows);
   windows.Command(Window::kMain, kCmdLoadScheme);
   windows.Refresh(Window::kTracker);
   return device;

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 
 #include "ui/accessible_names.h"
 #include "ui/main_window.h"
@@ -132,6 +134,19 @@ std::vector<WindowRect> WindowRegistry::Screens() const {
     screens.push_back({r.x(), r.y(), r.x() + r.width(), r.y() + r.height()});
   }
   return screens;
+}
+
+WindowRect WindowRegistry::FreeArea() const {
+  const MainWindow* m = main();
+  if (!m) return {};
+  // Between the bottom of the menu bar and the top of the status bar, within the main window's
+  // screen.
+  const QPoint top = m->menuBar()->mapToGlobal(QPoint(0, m->menuBar()->height()));
+  const QPoint bottom = m->statusBar()->mapToGlobal(QPoint(0, 0));
+  QRect area(QPoint(m->frameGeometry().left(), top.y()),
+             QPoint(m->frameGeometry().right(), bottom.y() - 1));
+  if (const QScreen* screen = m->screen()) area &= screen->availableGeometry();
+  return {area.x(), area.y(), area.x() + area.width(), area.y() + area.height()};
 }
 
 void WindowRegistry::Note(std::string_view text) {

@@ -91,6 +91,7 @@ class WindowRegistry final : public LayoutHost {
   void Raise(Window w) override;
   void Focus(Window w) override;
   std::vector<WindowRect> Screens() const override;
+  WindowRect FreeArea() const override;
   void Note(std::string_view text) override;
 
  private:

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <algorithm>
 
 #include "ui/accessible_names.h"
 #include "ui/main_window.h"
@@ -140,11 +141,13 @@ WindowRect WindowRegistry::FreeArea() const {
   const MainWindow* m = main();
   if (!m) return {};
   // Between the bottom of the menu bar and the top of the status bar, within the main window's
-  // screen.
-  const QPoint top = m->menuBar()->mapToGlobal(QPoint(0, m->menuBar()->height()));
-  const QPoint bottom = m->statusBar()->mapToGlobal(QPoint(0, 0));
-  QRect area(QPoint(m->frameGeometry().left(), top.y()),
-             QPoint(m->frameGeometry().right(), bottom.y() - 1));
+  // screen. Right after start-up the main window may not be laid out yet, so the bars' places
+  // are also taken from the window's own rectangle and the bars' heights.
+  const QRect client = m->geometry();
+  const int top = std::max(m->menuBar()->mapToGlobal(QPoint(0, m->menuBar()->height())).y(),
+                           client.y() + m->menuBar()->sizeHint().height());
+  const int bottom = client.y() + client.height() - m->statusBar()->sizeHint().height();
+  QRect area(client.x(), top, client.width(), bottom - top);
   if (const QScreen* screen = m->screen()) area &= screen->availableGeometry();
   return {area.x(), area.y(), area.x() + area.width(), area.y() + area.height()};
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "app/command_ids.h"
+#include "app/window_table.h"
 #include "support/test_support.h"
 #include "ui/editor_fixture.h"
 #include "ui/editor_frontend.h"
@@ -111,6 +112,28 @@ TEST_F(EditorLayoutTest, TheViewMenuOpensWithItsEntriesEnabledAndTheStartUpCheck
   EXPECT_TRUE(entries[4]->isChecked());
   EXPECT_FALSE(entries[5]->isChecked());
   view->close();
+}
+
+// Before any scheme is saved the windows stand below the menu bar, and none covers the views.
+TEST_F(EditorLayoutTest, AFirstStartKeepsTheMenuBarAndTheViewsUncovered) {
+  EditorRun run(home.path());
+  QUOB_REQUIRE_DEVICE(run.device());
+  QApplication::processEvents();
+  const int menuBottom =
+      run.main().menuBar()->mapToGlobal(QPoint(0, run.main().menuBar()->height())).y();
+  const QRect views[] = {run.windows().widget(Window::kTextureView)->frameGeometry(),
+                         run.windows().widget(Window::kView3d)->frameGeometry()};
+  for (const WindowRow& row : kWindowRows) {
+    QWidget* w = run.windows().widget(row.window);
+    if (row.window == Window::kMain || !w || !w->isVisible()) continue;
+    SCOPED_TRACE(row.title);
+    EXPECT_GE(w->frameGeometry().top(), menuBottom);
+    for (const QRect& view : views) {
+      if (view != w->frameGeometry()) {
+        EXPECT_FALSE(view.intersects(w->frameGeometry()));
+      }
+    }
+  }
 }
 
 TEST_F(EditorLayoutTest, SaveSchemeWritesWinpos1AndTheNextStartPutsTheViewsBack) {

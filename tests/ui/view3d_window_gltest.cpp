@@ -116,8 +116,11 @@ TEST(EditorStartup, ThreeDViewShowsTheSceneOnTheGreyClearAndTheFramesPerSecondTe
   int w = 0, h = 0;
   std::vector<uint8_t> rgba;
   ASSERT_TRUE(ReadPngRgba(png, &w, &h, &rgba).ok);
-  ASSERT_EQ(w, 640);
-  ASSERT_EQ(h, 480);
+  // The view's client area, as large as the first layout leaves it on this screen (at most the
+  // 640 x 480 it is built with), in the back buffer's proportions.
+  ASSERT_GE(w, 320);
+  ASSERT_LE(w, 640);
+  ASSERT_EQ(w * 3, h * 4) << w << " x " << h;
   auto pixel = [&](int x, int y) { return &rgba[(size_t(y) * w + x) * 4]; };
   auto isGrey = [&](int x, int y) {
     const uint8_t* p = pixel(x, y);

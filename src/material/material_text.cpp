@@ -1,5 +1,8 @@
 #include "material/material_text.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/c_text.h"
 #include "platform/truncate_int.h"
 
@@ -51,7 +54,8 @@ std::string WriteMaterialLine(const Material& m) {
   return out;
 }
 
-void ReadMaterialLine(std::string_view text, Material& m) {
+void ReadMaterialLine(std::string_view text, Material& m,
+                      std::array<int32_t, kMaterialNumberCount>* numbers) {
   const std::string_view line = text.substr(0, text.find('\n'));
   int32_t v[16]{};
   size_t pos = 0;
@@ -62,6 +66,7 @@ void ReadMaterialLine(std::string_view text, Material& m) {
     }
     v[i] = ParseCInt(line, pos);
   }
+  if (numbers) std::copy(std::begin(v), std::end(v), numbers->begin());
   auto color = [&](ColorValue& c, int first) {
     c.r = static_cast<float>(v[first]) / 64.0f;
     c.g = static_cast<float>(v[first + 1]) / 64.0f;

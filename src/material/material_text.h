@@ -24,7 +24,9 @@ void AppendMaterialNumbers(const Material& material, std::string& out);
 
 // Reads the line that starts at the beginning of `text` (up to its first LF) into `material`.
 // Missing numbers read as 0; a line without "mname=" keeps the name; a name without its ";"
-// runs to the end of the line; longer names are cut to 99 characters.
-void ReadMaterialLine(std::string_view text, Material& material);
+// runs to the end of the line; longer names are cut to 99 characters. `numbers`, when given,
+// receives the sixteen numbers as the line gives them (the byte fields keep their low bits).
+void ReadMaterialLine(std::string_view text, Material& material,
+                      std::array<int32_t, kMaterialNumberCount>* numbers = nullptr);
 
 }  // namespace quob

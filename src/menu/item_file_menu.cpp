@@ -35,6 +35,16 @@ bool AskAndWrite(ProjectState& state, const FileFilter& filter, std::string_view
       [&](const std::filesystem::path& path) { return WriteFileAtomically(path, bytes); });
 }
 
+// A load that kept values as the player gets them says which, in one message.
+void ShowLoadRemarks(ProjectState& state, std::string_view item, std::string_view caption,
+                     const std::vector<std::string>& remarks) {
+  if (remarks.empty()) return;
+  state.services.dialogs->ShowMessage("The " + std::string(item) +
+                                          " was loaded, with these remarks:\n" +
+                                          ListedWithLimit(remarks, "remarks"),
+                                      caption, MessageIcon::kWarning);
+}
+
 }  // namespace
 
 bool LoadTextureCommand(ProjectState& state) {
@@ -60,7 +70,9 @@ bool SaveTextureCommand(ProjectState& state) {
 bool LoadSceneCommand(ProjectState& state) {
   std::string_view text;
   if (!OpenAndRead(state, kSceneFilter, "Load scene", &text)) return false;
-  if (!ReportIfFailed(state, LoadSceneLayer(state, text), "Load scene")) return false;
+  std::vector<std::string> remarks;
+  if (!ReportIfFailed(state, LoadSceneLayer(state, text, &remarks), "Load scene")) return false;
+  ShowLoadRemarks(state, "scene", "Load scene", remarks);
   RestartUndo(state);
   SceneStore& sc = state.scenes;
   sc.scenes[sc.currentScene].currentObject = 0;
@@ -82,14 +94,11 @@ bool LoadMaterialCommand(ProjectState& state) {
                           "Load material");
   }
   Material& material = state.materials.records[state.materials.current];
-  ReadMaterialLine(line, material);
+  std::array<int32_t, kMaterialNumberCount> read{};
+  ReadMaterialLine(line, material, &read);
   std::vector<std::string> remarks;
-  BringMaterialIntoHeaderRange(material, state.materials.current, &remarks);
-  if (!remarks.empty()) {
-    state.services.dialogs->ShowMessage(
-        "The material was loaded, with these remarks:\n" + ListedWithLimit(remarks, "remarks"),
-        "Load material", MessageIcon::kWarning);
-  }
+  BringMaterialIntoHeaderRange(material, state.materials.current, &remarks, &read);
+  ShowLoadRemarks(state, "material", "Load material", remarks);
   state.services.frontend->Refresh(Window::kMaterialEditor);
   state.services.frontend->Redraw();
   return true;

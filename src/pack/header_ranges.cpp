@@ -19,6 +19,9 @@ constexpr std::array<std::string_view, kCameraNumberCount> kCameraNames = {
     "zoom",        "centre x",    "centre y",    "centre z",
     "direction x", "direction y", "direction z", "roll"};
 
+// From here on the line's numbers are the record's byte fields (stage modes and textures).
+constexpr int kMaterialByteFieldsFrom = 12;
+
 }  // namespace
 
 std::string MaterialField(const Material& m, int index, int k) {
@@ -30,8 +33,10 @@ std::string CameraField(int slot, int k) {
   return "camera " + std::to_string(slot) + ", " + std::string(kCameraNames[k]);
 }
 
-void BringMaterialIntoHeaderRange(Material& m, int index, std::vector<std::string>* remarks) {
-  const std::array<int32_t, kMaterialNumberCount> n = MaterialNumbers(m);
+void BringMaterialIntoHeaderRange(Material& m, int index, std::vector<std::string>* remarks,
+                                  const std::array<int32_t, kMaterialNumberCount>* read) {
+  std::array<int32_t, kMaterialNumberCount> n = MaterialNumbers(m);
+  for (int k = kMaterialByteFieldsFrom; read && k < kMaterialNumberCount; ++k) n[k] = (*read)[k];
   float* colours[9] = {&m.diffuse.r,  &m.diffuse.g, &m.diffuse.b, &m.specular.r, &m.specular.g,
                        &m.specular.b, &m.ambient.r, &m.ambient.g, &m.ambient.b};
   for (int k = 0; k < kMaterialNumberCount; ++k) {
@@ -46,7 +51,7 @@ void BringMaterialIntoHeaderRange(Material& m, int index, std::vector<std::strin
       m.map = used;
     } else if (k == 11) {
       m.depth = used;
-    }
+    }  // the byte fields hold `used` already
   }
 }
 

@@ -71,14 +71,17 @@ FileResult ReadFontName(std::string_view text, std::string& name, size_t* after)
   return {};
 }
 
-FileResult ReadMaterials(std::string_view body, MaterialStore& materials) {
+FileResult ReadMaterials(std::string_view body, MaterialStore& materials,
+                         std::vector<std::string>* remarks) {
   size_t pos = 0;
   for (int m = 0; m < kPackMaterialCount; ++m) {
     if (pos >= body.size()) {
       return FileResult::Failure("The materials section ends after " + std::to_string(m) +
                                  " of its " + std::to_string(kPackMaterialCount) + " materials.");
     }
-    ReadMaterialLine(body.substr(pos), materials.records[m]);
+    std::array<int32_t, kMaterialNumberCount> read{};
+    ReadMaterialLine(body.substr(pos), materials.records[m], &read);
+    BringMaterialIntoHeaderRange(materials.records[m], m, remarks, &read);
     const size_t lf = FindFrom(body, pos, "\n");
     pos = lf == npos ? body.size() : lf + 1;
   }
@@ -167,14 +170,12 @@ FileResult ParsePack(const ProjectState& state, std::string_view bytes,
   c.scenes->sceneCount = state.scenes.sceneCount;
   c.scenes->currentScene = state.scenes.currentScene;
   c.scenes->currentModifier = state.scenes.currentModifier;
-  if (FileResult r = ReadGeometryText(*c.scenes, geometryText); !r.ok) return r;
+  if (FileResult r = ReadGeometryText(*c.scenes, geometryText, &c.warnings); !r.ok) return r;
   c.materials = std::make_unique<MaterialStore>(state.materials);
-  if (FileResult r = ReadMaterials(text.substr(materials, renderAt - materials), *c.materials);
+  if (FileResult r =
+          ReadMaterials(text.substr(materials, renderAt - materials), *c.materials, &c.warnings);
       !r.ok) {
     return r;
-  }
-  for (int m = 0; m < kPackMaterialCount; ++m) {
-    BringMaterialIntoHeaderRange(c.materials->records[m], m, &c.warnings);
   }
   c.cameras = std::make_unique<CameraStore>(state.cameras);
   ReadCameraText(text.substr(render, texturesAt - render), *c.cameras);

@@ -5,6 +5,7 @@
 
 #include "platform/c_text.h"
 #include "platform/comma_values.h"
+#include "platform/header_element.h"
 #include "scene/object_fields.h"
 
 namespace quob {
@@ -73,6 +74,16 @@ void SetRowValue(SceneObject& o, const GeometryRow& row, int32_t v) {
   }
 }
 
+// A value its field cannot hold keeps the field's low bits, which is what the player gets from
+// the header too; the remarks name each such value once.
+std::string ObjectPlace(int scene, int object) {
+  return "scene " + std::to_string(scene) + ", object " + std::to_string(object);
+}
+
+HeaderElement ElementOf(ObjectField f) {
+  return FieldInfo(f).bits == 8 ? HeaderElement::kUnsignedChar : HeaderElement::kShort;
+}
+
 FileResult EndedEarly(std::string_view what, int scene) {
   return FileResult::Failure("The " + std::string(what) + " ends before the values of scene " +
                              std::to_string(scene) + ".");
@@ -80,15 +91,30 @@ FileResult EndedEarly(std::string_view what, int scene) {
 
 // Reads one scene's object count and rows; the walk stands after the count's "," already
 // skipped by the caller's rules.
-FileResult ReadObjectRows(CommaValues& in, Scene& scene, int sceneIndex, std::string_view what) {
+FileResult ReadObjectRows(CommaValues& in, Scene& scene, int sceneIndex, std::string_view what,
+                          std::vector<std::string>* remarks) {
   int32_t v = 0;
   if (!in.Next(&v)) return EndedEarly(what, sceneIndex);
   scene.objectCount = static_cast<uint8_t>(v);
   in.Skip(1);
+  // A 16-bit field's high parts, until its low part completes the value.
+  std::array<int32_t, kObjectSlots> high{};
   for (int row = 0; row < kRowCount; ++row) {
+    const GeometryRow& r = kGeometryRows[row];
     for (int k = 0; k < scene.objectCount; ++k) {
       if (!in.Next(&v)) return EndedEarly(what, sceneIndex);
-      SetRowValue(scene.objects[k], kGeometryRows[row], v);
+      const auto where = [&] {
+        return ObjectPlace(sceneIndex, k) + ", " + FieldInfo(r.field).name;
+      };
+      if (r.part == RowPart::kWhole) {
+        CheckedHeaderValue(ElementOf(r.field), v, where, remarks);
+      } else if (r.part == RowPart::kHigh) {
+        high[size_t(k)] = v;
+      } else {
+        const long long value = static_cast<long long>(high[size_t(k)]) * 256 - BiasOf(r.field) + v;
+        CheckedHeaderValue(ElementOf(r.field), value, where, remarks);
+      }
+      SetRowValue(scene.objects[k], r, v);
     }
     in.Skip(row == kRowCount - 1 ? 2 : 1);
   }
@@ -96,7 +122,7 @@ FileResult ReadObjectRows(CommaValues& in, Scene& scene, int sceneIndex, std::st
 }
 
 FileResult ReadModifierLine(CommaValues& in, ModifierStack& stack, int sceneIndex, int object,
-                            std::string_view what) {
+                            std::string_view what, std::vector<std::string>* remarks) {
   int32_t v = 0;
   if (!in.Next(&v)) return EndedEarly(what, sceneIndex);
   if (static_cast<uint8_t>(v) > kModifierCapacity) {
@@ -108,11 +134,20 @@ FileResult ReadModifierLine(CommaValues& in, ModifierStack& stack, int sceneInde
   stack.count = static_cast<uint8_t>(v);
   for (int e = 0; e < stack.count; ++e) {
     Modifier& m = stack.entries[e];
+    const auto where = [&](std::string_view value) {
+      return ObjectPlace(sceneIndex, object) + ", modifier " + std::to_string(e) + ", " +
+             std::string(value);
+    };
     for (int i = 0; i < 5; ++i) {
       if (!in.Next(&v)) return EndedEarly(what, sceneIndex);
+      CheckedHeaderValue(
+          HeaderElement::kShort, v, [&] { return where("value " + std::to_string(i + 1)); },
+          remarks);
       m.p[i] = static_cast<int16_t>(v);
     }
     if (!in.Next(&v)) return EndedEarly(what, sceneIndex);
+    CheckedHeaderValue(
+        HeaderElement::kUnsignedChar, v, [&] { return where("type"); }, remarks);
     m.type = static_cast<uint8_t>(v);
   }
   in.Skip(1);
@@ -128,18 +163,25 @@ bool MoveToClones(CommaValues& in) {
 }
 
 FileResult ReadCloneValues(CommaValues& in, Scene& scene, int sceneIndex, bool withSeed,
-                           std::string_view what) {
+                           std::string_view what, std::vector<std::string>* remarks) {
   int32_t v = 0;
   for (int k = 0; k < scene.objectCount; ++k) {
     CloneSettings& c = scene.clones[k];
-    if (!in.Next(&v)) return EndedEarly(what, sceneIndex);
+    // Reads the next value, named `name` in a remark when it does not fit.
+    const auto next = [&](HeaderElement type, std::string_view name) {
+      if (!in.Next(&v)) return false;
+      CheckedHeaderValue(
+          type, v, [&] { return ObjectPlace(sceneIndex, k) + ", " + std::string(name); }, remarks);
+      return true;
+    };
+    if (!next(HeaderElement::kUnsignedChar, "clone count")) return EndedEarly(what, sceneIndex);
     c.count = static_cast<uint8_t>(v);
-    if (!in.Next(&v)) return EndedEarly(what, sceneIndex);
+    if (!next(HeaderElement::kUnsignedChar, "clone type")) return EndedEarly(what, sceneIndex);
     c.type = static_cast<uint8_t>(v);
-    if (!in.Next(&v)) return EndedEarly(what, sceneIndex);
+    if (!next(HeaderElement::kShort, "coefficient 1")) return EndedEarly(what, sceneIndex);
     c.coeff1 = static_cast<int16_t>(v);
     if (withSeed) {
-      if (!in.Next(&v)) return EndedEarly(what, sceneIndex);
+      if (!next(HeaderElement::kShort, "coefficient 2")) return EndedEarly(what, sceneIndex);
       c.coeff2 = static_cast<int16_t>(v);
     }
   }
@@ -244,7 +286,8 @@ int GeometryTextSceneCount(std::string_view text) {
   return count <= kSceneCapacity ? count : 0;
 }
 
-FileResult ReadGeometryText(SceneStore& store, std::string_view text) {
+FileResult ReadGeometryText(SceneStore& store, std::string_view text,
+                            std::vector<std::string>* remarks) {
   constexpr std::string_view kWhat = "geometry text";
   text = UpToNul(text);
   std::string lfText;
@@ -265,25 +308,30 @@ FileResult ReadGeometryText(SceneStore& store, std::string_view text) {
   store.sceneCount = static_cast<uint8_t>(sceneCount);
   in.Skip(1);
   for (int s = 0; s < sceneCount; ++s) {
-    if (FileResult r = ReadObjectRows(in, store.scenes[s], s, kWhat); !r.ok) return r;
+    if (FileResult r = ReadObjectRows(in, store.scenes[s], s, kWhat, remarks); !r.ok) return r;
   }
   in.Skip(1);
   for (int s = 0; s < sceneCount; ++s) {
     Scene& scene = store.scenes[s];
     for (int k = 0; k < scene.objectCount; ++k) {
-      if (FileResult r = ReadModifierLine(in, scene.stacks[k], s, k, kWhat); !r.ok) return r;
+      if (FileResult r = ReadModifierLine(in, scene.stacks[k], s, k, kWhat, remarks); !r.ok) {
+        return r;
+      }
     }
     in.Skip(1);
   }
   store.currentScene = 0;
   if (!MoveToClones(in)) return {};
   for (int s = 0; s < sceneCount; ++s) {
-    if (FileResult r = ReadCloneValues(in, store.scenes[s], s, true, kWhat); !r.ok) return r;
+    if (FileResult r = ReadCloneValues(in, store.scenes[s], s, true, kWhat, remarks); !r.ok) {
+      return r;
+    }
   }
   return {};
 }
 
-FileResult ReadSceneLayer(SceneStore& store, std::string_view text) {
+FileResult ReadSceneLayer(SceneStore& store, std::string_view text,
+                          std::vector<std::string>* remarks) {
   constexpr std::string_view kWhat = "scene layer";
   text = UpToNul(text);
   std::string lfText;
@@ -294,14 +342,16 @@ FileResult ReadSceneLayer(SceneStore& store, std::string_view text) {
   const int s = store.currentScene % kSceneCapacity;
   Scene& scene = store.scenes[s];
   CommaValues in(text, 0);
-  if (FileResult r = ReadObjectRows(in, scene, s, kWhat); !r.ok) return r;
+  if (FileResult r = ReadObjectRows(in, scene, s, kWhat, remarks); !r.ok) return r;
   for (int k = 0; k < scene.objectCount; ++k) {
     // The one character after each line is the line feed that ReadModifierLine skips.
-    if (FileResult r = ReadModifierLine(in, scene.stacks[k], s, k, kWhat); !r.ok) return r;
+    if (FileResult r = ReadModifierLine(in, scene.stacks[k], s, k, kWhat, remarks); !r.ok) {
+      return r;
+    }
   }
   in.Skip(1);
   if (!MoveToClones(in)) return {};
-  return ReadCloneValues(in, scene, s, false, kWhat);
+  return ReadCloneValues(in, scene, s, false, kWhat, remarks);
 }
 
 void FinishGeometryLoad(ProjectState& state) {
@@ -315,10 +365,11 @@ void FinishGeometryLoad(ProjectState& state) {
 namespace {
 
 FileResult LoadInto(ProjectState& state, std::string_view text,
-                    FileResult (*read)(SceneStore&, std::string_view)) {
+                    FileResult (*read)(SceneStore&, std::string_view, std::vector<std::string>*),
+                    std::vector<std::string>* remarks) {
   // The copy lives on the heap: a scene store is several megabytes.
   auto staged = std::make_unique<SceneStore>(state.scenes);
-  FileResult r = read(*staged, text);
+  FileResult r = read(*staged, text, remarks);
   if (!r.ok) return r;
   state.scenes = *staged;
   FinishGeometryLoad(state);
@@ -330,13 +381,14 @@ FileResult LoadInto(ProjectState& state, std::string_view text,
 // The slots a text was read into hold what the user made: nothing of them is a generated clone
 // copy any more.
 FileResult LoadGeometryText(ProjectState& state, std::string_view text) {
-  FileResult r = LoadInto(state, text, &ReadGeometryText);
+  FileResult r = LoadInto(state, text, &ReadGeometryText, nullptr);
   if (r.ok) state.cloneCopies.ForgetAll();
   return r;
 }
 
-FileResult LoadSceneLayer(ProjectState& state, std::string_view text) {
-  FileResult r = LoadInto(state, text, &ReadSceneLayer);
+FileResult LoadSceneLayer(ProjectState& state, std::string_view text,
+                          std::vector<std::string>* remarks) {
+  FileResult r = LoadInto(state, text, &ReadSceneLayer, remarks);
   if (r.ok) state.cloneCopies.Forget(state.scenes.currentScene % kSceneCapacity);
   return r;
 }

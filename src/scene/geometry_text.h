@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/project_state.h"
 #include "platform/file_io.h"
@@ -37,20 +38,25 @@ std::string WriteSceneLayer(const SceneStore& scenes);
 // a stack) or that ends before its values is refused with a message; `scenes` is then partly
 // written and must be dropped. What the texts do not hold (effect numbers, current objects,
 // slots beyond the counts, and the clone records when "clones" is absent) stays as it was.
-FileResult ReadGeometryText(SceneStore& scenes, std::string_view text);
+// A value its field cannot hold (nor the C header, which carries the fields at their widths) is
+// stored as its low bits, what the player gets too, and named once in `remarks` when given.
+FileResult ReadGeometryText(SceneStore& scenes, std::string_view text,
+                            std::vector<std::string>* remarks = nullptr);
 // The number of scenes ReadGeometryText will read from a text (the scenes it writes are 0 up to
 // it); 0 when the text holds no usable count.
 int GeometryTextSceneCount(std::string_view text);
 // Into the current scene; the scene count and the other scenes are not touched, nor the second
 // clone coefficient.
-FileResult ReadSceneLayer(SceneStore& scenes, std::string_view text);
+FileResult ReadSceneLayer(SceneStore& scenes, std::string_view text,
+                          std::vector<std::string>* remarks = nullptr);
 
 // Both readers applied to the project: the text is read into a copy of the scenes, which
 // replaces them only when it was accepted; then the objects and modifiers windows are refreshed
 // and the last entry of the current object's stack becomes the current modifier. A refused
 // text leaves the project as it was.
 FileResult LoadGeometryText(ProjectState& state, std::string_view text);
-FileResult LoadSceneLayer(ProjectState& state, std::string_view text);
+FileResult LoadSceneLayer(ProjectState& state, std::string_view text,
+                          std::vector<std::string>* remarks = nullptr);
 
 // What both loads do after the scenes were replaced.
 void FinishGeometryLoad(ProjectState& state);

@@ -37,6 +37,58 @@ TEST(GeometryText, WritesTheDocumentedSphere) {
   EXPECT_EQ(WriteGeometryText(*OneSphere()), expected);
 }
 
+// Values the fields cannot hold (nor the header, which carries them at their widths) are read as
+// their low bits, what the player gets, and each is named once; a text that fits gives no remark.
+TEST(GeometryText, ValuesTheFieldsCannotHoldAreUsedAsThePlayerGetsThemAndNamed) {
+  auto sc = OneSphere();
+  Scene& scene = sc->scenes[0];
+  scene.objects[0].material = 77;
+  scene.stacks[0].count = 1;
+  scene.stacks[0].entries[0].p[0] = 1234;
+  scene.stacks[0].entries[0].type = 7;
+  scene.clones[0] = {3, 5, 11, 22};
+  const std::string fitting = WriteGeometryText(*sc);
+  std::vector<std::string> remarks;
+  auto back = std::make_unique<SceneStore>();
+  ASSERT_TRUE(ReadGeometryText(*back, fitting, &remarks).ok);
+  EXPECT_TRUE(remarks.empty());
+
+  std::vector<std::string> lines = Lines(fitting);
+  lines[2 + 2] = "300,";   // the material row
+  lines[2 + 14] = "300,";  // the high part of posX: 300 x 256 - 32768 = 44032
+  for (std::string& l : lines) {
+    if (l == "1,1234,0,0,0,0,7,") l = "1,40000,0,0,0,0,300,";
+    if (l == "5,3,11,22,") l = "300,3,11,70000,";
+  }
+  std::string damaged;
+  for (const std::string& l : lines) damaged += l + "\n";
+  ASSERT_TRUE(ReadGeometryText(*back, damaged, &remarks).ok);
+  const SceneObject& o = back->scenes[0].objects[0];
+  const Modifier& m = back->scenes[0].stacks[0].entries[0];
+  const CloneSettings& c = back->scenes[0].clones[0];
+  EXPECT_EQ(o.material, 44);
+  EXPECT_EQ(o.posX, -21504);
+  EXPECT_EQ(m.p[0], -25536);
+  EXPECT_EQ(m.type, 44);
+  EXPECT_EQ(c.count, 44);
+  EXPECT_EQ(c.coeff2, 4464);
+  const std::vector<std::string> expected = {
+      "scene 0, object 0, material: the value 300 does not fit the exported byte; 44 is used, as "
+      "in the player.",
+      "scene 0, object 0, posX: the value 44032 does not fit the exported short; -21504 is used, "
+      "as in the player.",
+      "scene 0, object 0, modifier 0, value 1: the value 40000 does not fit the exported short; "
+      "-25536 is used, as in the player.",
+      "scene 0, object 0, modifier 0, type: the value 300 does not fit the exported byte; 44 is "
+      "used, as in the player.",
+      "scene 0, object 0, clone count: the value 300 does not fit the exported byte; 44 is used, "
+      "as in the player.",
+      "scene 0, object 0, coefficient 2: the value 70000 does not fit the exported short; 4464 is "
+      "used, as in the player.",
+  };
+  EXPECT_EQ(remarks, expected);
+}
+
 struct SplitCase {
   int16_t value;
   bool position;

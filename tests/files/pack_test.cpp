@@ -85,7 +85,9 @@ TEST_F(PackTest, CrLfTextSectionsLoadExactlyAsTheirLfTwin) {
 TEST_F(PackTest, MaterialAndCameraValuesTheHeaderCannotCarryAreUsedAsThePlayerGetsThem) {
   BuildSampleProject(state());
   std::string bytes = WritePackBytes(state());
-  bytes.replace(bytes.find("64,32,16,8,0,0,16,16,16,40,1,12,7,1,0,0,mname=material 1;"), 2, "320");
+  const size_t line = bytes.find("64,32,16,8,0,0,16,16,16,40,1,12,7,1,0,0,mname=material 1;");
+  bytes.replace(line + 34, 1, "300");  // stage 1 texture
+  bytes.replace(line, 2, "320");
   bytes.replace(bytes.find("96,10,-20,30,"), 5, "96,-40000");
   WriteFileBytes(folder / "r.psc", bytes);
   ASSERT_TRUE(Load(folder / "r.psc").ok);
@@ -98,6 +100,11 @@ TEST_F(PackTest, MaterialAndCameraValuesTheHeaderCannotCarryAreUsedAsThePlayerGe
             std::string::npos)
       << m;
   EXPECT_NE(m.find("camera 1, centre x: the value -40000 does not fit the exported short; 25536"),
+            std::string::npos)
+      << m;
+  EXPECT_EQ(state().materials.records[1].stage1Texture, 44);
+  EXPECT_NE(m.find("material 1 \"material 1\", stage 1 texture: the value 300 does not fit the "
+                   "exported byte; 44 is used"),
             std::string::npos)
       << m;
 }

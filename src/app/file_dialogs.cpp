@@ -68,7 +68,13 @@ bool SaveThroughDialog(ProjectState& state, const FileFilter& filter, std::strin
                        const FileWork& write) {
   const std::optional<std::filesystem::path> path =
       AskSaveFile(state, filter, proposedName, extension);
-  return path && ReportIfFailed(state, write(*path), caption);
+  if (!path || !ReportIfFailed(state, write(*path), caption)) return false;
+  NoteSaved(state, *path);
+  return true;
+}
+
+void NoteSaved(ProjectState& state, const std::filesystem::path& path) {
+  state.services.frontend->ShowStatus("Saved \"" + path.string() + "\".");
 }
 
 bool LoadThroughDialog(ProjectState& state, const FileFilter& filter, std::string_view caption,

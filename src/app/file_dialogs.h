@@ -33,6 +33,9 @@ bool SaveThroughDialog(ProjectState& state, const FileFilter& filter, std::strin
 bool LoadThroughDialog(ProjectState& state, const FileFilter& filter, std::string_view caption,
                        const FileWork& read);
 
+// A save that worked says where the file went, in the status bar.
+void NoteSaved(ProjectState& state, const std::filesystem::path& path);
+
 // The folder the file dialogs for `filter` open in.
 std::filesystem::path DialogFolder(const ProjectState& state, const FileFilter& filter);
 

@@ -53,11 +53,7 @@ bool LoadTextureCommand(ProjectState& state) {
   if (!OpenAndRead(state, kTextureOpenFilter, "Load texture", &text, &path)) return false;
   const TextureTextResult r = LoadTextureText(state, text, "\"" + path.string() + "\"");
   if (!r.ok) return ReportIfFailed(state, FileResult::Failure(r.error), "Load texture");
-  if (!r.warnings.empty()) {
-    state.services.dialogs->ShowMessage(
-        "The texture was loaded, with these remarks:\n" + ListedWithLimit(r.warnings, "remarks"),
-        "Load texture", MessageIcon::kWarning);
-  }
+  ShowLoadRemarks(state, "texture", "Load texture", r.warnings);
   state.services.frontend->Refresh(Window::kTextureEditor);
   state.services.frontend->Redraw();
   return true;

@@ -92,15 +92,16 @@ bool OpenRecentPackCommand(ProjectState& state, int entry) {
 
 bool SavePackAsCommand(ProjectState& state) {
   const std::string proposed = std::filesystem::path(state.pack.packPath).filename().string();
-  std::optional<std::filesystem::path> path =
-      AskSaveFile(state, PackFilter(), proposed, kPackExtension);
-  if (!path) return false;
-  return ReportIfFailed(state, SavePackTo(state, *path), "Save pack");
+  return SaveThroughDialog(
+      state, PackFilter(), proposed, kPackExtension, "Save pack",
+      [&](const std::filesystem::path& path) { return SavePackTo(state, path); });
 }
 
 bool SavePackCommand(ProjectState& state) {
   if (!state.pack.packHasName) return SavePackAsCommand(state);
-  return ReportIfFailed(state, SavePackTo(state, state.pack.packPath), "Save pack");
+  if (!ReportIfFailed(state, SavePackTo(state, state.pack.packPath), "Save pack")) return false;
+  NoteSaved(state, state.pack.packPath);
+  return true;
 }
 
 bool MergePacksCommand(ProjectState& state) {
@@ -118,10 +119,9 @@ void StatisticsCommand(ProjectState& state) {
 }
 
 bool MakeHeaderCommand(ProjectState& state) {
-  std::optional<std::filesystem::path> path =
-      AskSaveFile(state, FileFilter{"Quobrastine textures pack", "*.*"}, "", "");
-  if (!path) return false;
-  return ReportIfFailed(state, ExportHeaderTo(state, *path), "Make *.h");
+  return SaveThroughDialog(
+      state, FileFilter{"Quobrastine textures pack", "*.*"}, "", "", "Make *.h",
+      [&](const std::filesystem::path& path) { return ExportHeaderTo(state, path); });
 }
 
 void RestoreRecentPacks(ProjectState& state) {

@@ -197,6 +197,9 @@ TEST_P(Overwrite, AsksNothingForANewFile) {
   EXPECT_TRUE(c.run(state()));
   EXPECT_TRUE(std::filesystem::exists(folder / c.written));
   EXPECT_TRUE(dialogs().messages.empty());
+  // The status bar says where the file went.
+  ASSERT_FALSE(frontend.statusLines.empty());
+  EXPECT_EQ(frontend.statusLines.back(), "Saved \"" + (folder / c.written).string() + "\".");
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, Overwrite, ::testing::ValuesIn(kSaves));

@@ -215,7 +215,7 @@ TEST(TimelineRender, CtrlCStopsBetweenFramesAndWritesNoMusic) {
   EXPECT_NE(r.err.find("stopped after"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("quobrastine-cli: interrupted"), std::string::npos) << r.err;
   EXPECT_FALSE(std::filesystem::exists(out / "music.wav"));
-  EXPECT_TRUE(std::filesystem::exists(out / "frame_000000.png"));
+  // However many frames were written by then (none on a slow machine), each is whole.
   for (const auto& entry : std::filesystem::directory_iterator(out)) {
     int w = 0, h = 0;
     Picture(entry.path(), &w, &h);

@@ -4,9 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+
+// A test that closes the main window asks the event loop to end, as the editor's close does;
+// outside QApplication::exec() that request stays and makes every later dialog and menu of the
+// process return at once. Each test ends with the request taken back (exec() clears it when it
+// starts and when it ends), so the tests of one process do not depend on their order.
+class QuitRequestReset : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+  }
+};
 
 // ctest's code for a skipped test (SKIP_RETURN_CODE of the suite).
 constexpr int kSkipped = 77;
@@ -23,5 +35,6 @@ int main(int argc, char** argv) {
     return required ? 1 : kSkipped;
   }
   QApplication app(argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new QuitRequestReset);
   return RUN_ALL_TESTS();
 }

@@ -91,8 +91,12 @@ TEST_F(DiskOutputTest, PlayInTheSampleGeneratorPlaysTheProgramsLength) {
   program.steps[0] = SampleStep{};
   program.steps[0].op = kOpSinus;
   program.steps[0].p = {440, 255, 0, 0, 0, 0, 0};
+  RecordingFrontend frontend;
+  state.services.frontend = &frontend;
   const FileResult played = PlaySamplePreview(state);
   ASSERT_TRUE(played.ok) << played.error;
+  ASSERT_FALSE(frontend.statusLines.empty());
+  EXPECT_EQ(frontend.statusLines.back(), "Playing sample 0.");
   ASSERT_TRUE(output().WaitUntilStopped(output().previewChannel(), 60s));
   const Sound sound = CloseAndRead();
   EXPECT_NEAR(sound.LoudSeconds(), 0.5, 0.01);

@@ -23,6 +23,13 @@ endif()
 if(QUOB_SANITIZE_THREAD)
   target_compile_options(quob_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(quob_options INTERFACE -fsanitize=thread)
+  # The suppressions go into every program, so that none needs TSAN_OPTIONS to run clean.
+  set(supp ${CMAKE_SOURCE_DIR}/tests/tsan.supp)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${supp})
+  file(READ ${supp} QUOB_TSAN_SUPPRESSIONS)
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/tsan_suppressions.cpp.in
+                 ${CMAKE_BINARY_DIR}/tsan_suppressions.cpp @ONLY)
+  target_sources(quob_options INTERFACE ${CMAKE_BINARY_DIR}/tsan_suppressions.cpp)
 endif()
 if(QUOB_SANITIZE)
   target_compile_options(quob_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer

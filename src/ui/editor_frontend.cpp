@@ -5,6 +5,7 @@
 #include <QProgressDialog>
 
 #include "ui/main_window.h"
+#include "ui/utf8_text.h"
 #include "ui/window_registry.h"
 
 namespace quob {
@@ -70,7 +71,7 @@ void EditorFrontend::Refresh(Window window) {
 }
 
 void EditorFrontend::SetWindowTitle(Window window, std::string_view title) {
-  const QString text = QString::fromUtf8(title.data(), qsizetype(title.size()));
+  const QString text = FromUtf8(title);
   if (MainWindow* main = windows_ && window == Window::kMain ? windows_->main() : nullptr) {
     main->SetPackTitle(text);  // keeps the unsaved-changes mark
   } else if (QWidget* w = windows_ ? windows_->widget(window) : nullptr) {
@@ -131,7 +132,7 @@ void EditorFrontend::Progress(std::string_view what, int done, int total) {
   }
   QProgressDialog& d = Dialog();
   batch_ = true;
-  d.setLabelText(QString::fromUtf8(what.data(), qsizetype(what.size())));
+  d.setLabelText(FromUtf8(what));
   d.setMaximum(total);
   d.setValue(done);
   LetTheDialogRespond();

@@ -20,6 +20,7 @@
 #include "ui/command_button.h"
 #include "ui/slot_list.h"
 #include "ui/tooltip_style.h"
+#include "ui/utf8_text.h"
 #include "ui/window_registry.h"
 #include "ui/windows.h"
 
@@ -303,9 +304,7 @@ void MaterialEditorWindow::Refresh() {
   // Material 255 has no name: its field stays empty and takes nothing.
   const bool named = HasMaterialName(current);
   name_->setReadOnly(!named);
-  const QString name =
-      named ? QString::fromUtf8(FieldText(m.name).data(), qsizetype(FieldText(m.name).size()))
-            : QString();
+  const QString name = named ? FromUtf8(FieldText(m.name)) : QString();
   if (name_->text() != name) name_->setText(name);
   DrawSwatches();
   refreshing_ = was;

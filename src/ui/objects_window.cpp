@@ -31,6 +31,7 @@
 #include "ui/number_field.h"
 #include "ui/slot_list.h"
 #include "ui/tooltip_style.h"
+#include "ui/utf8_text.h"
 #include "ui/window_registry.h"
 #include "ui/windows.h"
 
@@ -50,10 +51,6 @@ NumberFormat FormatOf(ObjectField f) {
   return {info.isSigned, info.bits, info.min, info.max};
 }
 
-QString Text(std::string_view s) {
-  return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 QString TypeName(int type) {
   if (type >= 0 && type < kObjectTypeCount)
     return QString::fromUtf8(kObjectTypes[size_t(type)].name);
@@ -67,11 +64,11 @@ QString ObjectListEntry(const ProjectState& state, const Scene& scene, int index
   QString entry = QString::number(index) + ":" + TypeName(o.type);
   if (o.texture < kTextureSlotCount) {
     const std::string_view name = FieldText(state.textures.slots[o.texture].name);
-    if (!name.empty()) entry += "  tex " + Text(name);
+    if (!name.empty()) entry += "  tex " + FromUtf8(name);
   }
   if (HasMaterialName(o.material)) {
     const std::string_view name = FieldText(state.materials.records[o.material].name);
-    if (!name.empty()) entry += "  mat " + Text(name);
+    if (!name.empty()) entry += "  mat " + FromUtf8(name);
   }
   const int source = EditableObjectOf(scene, index);
   if (source != index) entry += "  (clone copy of " + QString::number(source) + ")";
@@ -527,7 +524,8 @@ void ObjectsWindow::Refresh() {
   const int entries = 1 + state_.effects.listedFiles;
   if (effect_->count() != entries) {
     effect_->clear();
-    for (int e = 0; e < entries; ++e) effect_->addItem(Text(EffectListEntry(state_.effects, e)));
+    for (int e = 0; e < entries; ++e)
+      effect_->addItem(FromUtf8(EffectListEntry(state_.effects, e)));
   }
   const int effect = scene.effects[scene.currentObject];
   effect_->setCurrentIndex(effect < entries ? effect : -1);

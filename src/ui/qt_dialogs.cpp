@@ -1,4 +1,5 @@
 #include "ui/qt_dialogs.h"
+#include "ui/utf8_text.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -11,13 +12,9 @@ namespace quob {
 
 namespace {
 
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 // "Quobrastine Texture (*.ptx)", the form a Qt file dialog's filter takes.
 QString FilterText(const FileFilter& filter) {
-  return ToQString(filter.description) + " (" + ToQString(filter.pattern) + ")";
+  return FromUtf8(filter.description) + " (" + FromUtf8(filter.pattern) + ")";
 }
 
 std::optional<std::filesystem::path> ChosenPath(const QString& chosen) {
@@ -73,20 +70,19 @@ void QtDialogs::ShowMessage(std::string_view text, std::string_view caption, Mes
       qtIcon = QMessageBox::Critical;
       break;
   }
-  QMessageBox box(qtIcon, ToQString(caption), ToQString(text), QMessageBox::Ok,
-                  MessageOwner(owner_));
+  QMessageBox box(qtIcon, FromUtf8(caption), FromUtf8(text), QMessageBox::Ok, MessageOwner(owner_));
   box.exec();
 }
 
 bool QtDialogs::Confirm(std::string_view text, std::string_view caption) {
-  QMessageBox box(QMessageBox::Question, ToQString(caption), ToQString(text),
+  QMessageBox box(QMessageBox::Question, FromUtf8(caption), FromUtf8(text),
                   QMessageBox::Ok | QMessageBox::Cancel, MessageOwner(owner_));
   box.setDefaultButton(QMessageBox::Ok);
   return box.exec() == QMessageBox::Ok;
 }
 
 SaveChangesAnswer QtDialogs::AskSaveChanges(std::string_view text, std::string_view caption) {
-  QMessageBox box(QMessageBox::Question, ToQString(caption), ToQString(text),
+  QMessageBox box(QMessageBox::Question, FromUtf8(caption), FromUtf8(text),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                   MessageOwner(owner_));
   box.setDefaultButton(QMessageBox::Save);
@@ -137,7 +133,7 @@ std::optional<std::filesystem::path> QtDialogs::SaveFile(const FileFilter& filte
   // The engine asks about an existing file once it knows the name it writes: the extension it
   // appends can make that another file than the one chosen here.
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-  if (!proposedName.empty()) dialog.selectFile(ToQString(proposedName));
+  if (!proposedName.empty()) dialog.selectFile(FromUtf8(proposedName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return ChosenPath(dialog.selectedFiles().front());
 }

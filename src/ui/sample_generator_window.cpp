@@ -23,6 +23,7 @@
 #include "ui/command_button.h"
 #include "ui/log_list.h"
 #include "ui/number_field.h"
+#include "ui/utf8_text.h"
 #include "ui/waveform_widget.h"
 #include "ui/window_registry.h"
 #include "ui/windows.h"
@@ -32,10 +33,6 @@ namespace quob {
 namespace {
 
 constexpr Window kScope = Window::kSampleGenerator;
-
-QString Text(std::string_view s) {
-  return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
 
 // The current step of the current program, or null when the current step is not one of its
 // steps.
@@ -72,7 +69,7 @@ SampleGeneratorWindow::SampleGeneratorWindow(WindowRegistry& windows)
   operations_ = new QListWidget(this);
   operations_->setObjectName("operationList");
   for (const SoundOperationDescriptor& d : SoundOperations().rows)
-    operations_->addItem(Text(d.name));
+    operations_->addItem(FromUtf8(d.name));
   steps_ = new QListWidget(this);
   steps_->setObjectName("stepList");
   for (QListWidget* list : {operations_, steps_}) list->setFixedHeight(220);
@@ -275,7 +272,7 @@ void SampleGeneratorWindow::RebuildStepList() {
       steps_, count,
       [&](int row) {
         const int k = count - 1 - row;
-        return Text(SampleStepText(prog.steps[size_t(k)], k));
+        return FromUtf8(SampleStepText(prog.steps[size_t(k)], k));
       },
       CurrentStep(store) ? count - 1 - store.currentStep : -1);
 }
@@ -284,7 +281,7 @@ void SampleGeneratorWindow::UpdateCurrentStepText() {
   const SampleStore& store = state_.samples;
   const SampleStep* step = CurrentStep(store);
   QListWidgetItem* item = steps_->currentItem();
-  if (step && item) item->setText(Text(SampleStepText(*step, store.currentStep)));
+  if (step && item) item->setText(FromUtf8(SampleStepText(*step, store.currentStep)));
 }
 
 void SampleGeneratorWindow::ShowStepParameters() {
@@ -294,11 +291,11 @@ void SampleGeneratorWindow::ShowStepParameters() {
     const QSignalBlocker quiet(operations_);
     operations_->setCurrentRow(d ? step->op : -1);
   }
-  operationName_->setText(d ? Text(d->name) : QString());
+  operationName_->setText(d ? FromUtf8(d->name) : QString());
   for (int k = 1; k <= kSoundParamCount; ++k) {
     SampleParameterRow& row = *rows_[size_t(k - 1)];
     if (d && k <= d->paramCount) {
-      row.Show(Text(d->paramNames[size_t(k - 1)]), d->maxima[size_t(k - 1)],
+      row.Show(FromUtf8(d->paramNames[size_t(k - 1)]), d->maxima[size_t(k - 1)],
                step->p[size_t(k - 1)]);
     } else {
       row.Hide();
@@ -311,7 +308,7 @@ void SampleGeneratorWindow::DrawWaveform() {
   const int64_t length = CurrentSampleProgram(store).length;
   const int16_t* stage = ShownSampleStage(store);
   waveform_->Draw(stage, length);
-  level_->setText(stage ? Text(StageLevelText(StagePeak(stage, length), length))
+  level_->setText(stage ? FromUtf8(StageLevelText(StagePeak(stage, length), length))
                         : QString("the stages do not fit the sample stage memory"));
 }
 

@@ -1,4 +1,5 @@
 #include "ui/slot_list.h"
+#include "ui/utf8_text.h"
 
 #include <QAbstractItemView>
 #include <string>
@@ -15,7 +16,7 @@ constexpr int kShownNameLength = 96;
 QString SlotEntryText(int index, std::string_view name) {
   QString number = QString::number(index) + ":";
   number = number.leftJustified(kNumberWidth, ' ', true);
-  const QString text = QString::fromUtf8(name.data(), qsizetype(name.size()));
+  const QString text = FromUtf8(name);
   return number + text.left(kShownNameLength);
 }
 

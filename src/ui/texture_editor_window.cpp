@@ -27,6 +27,7 @@
 #include "ui/log_list.h"
 #include "ui/number_field.h"
 #include "ui/tooltip_style.h"
+#include "ui/utf8_text.h"
 #include "ui/window_registry.h"
 #include "ui/windows.h"
 
@@ -336,7 +337,7 @@ void TextureEditorWindow::ShowState() {
   showing_ = true;
   slotList_->setCurrentIndex(t.currentTexture);
   slotNumber_->setValue(t.currentTexture);
-  const QString name = QString::fromUtf8(slot.name.data(), qsizetype(FieldText(slot.name).size()));
+  const QString name = FromUtf8(FieldText(slot.name));
   if (name_->text() != name) name_->setText(name);
   type_->setCurrentIndex(slot.type >= 0 && slot.type < 3 ? slot.type : -1);
   size_->setCurrentIndex(SizeIndex(t.textureSize));

@@ -5,10 +5,6 @@
 
 namespace quob {
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 void MarkListLine(QListWidget* list, int& marked, int line) {
   if (line >= list->count()) line = -1;
   if (marked >= 0 && marked < list->count() && marked != line) {

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <QString>
-#include <string_view>
+#include "ui/utf8_text.h"
 
 class QListWidget;
 
 namespace quob {
 
 // Pieces the tracker's panels share.
-
-QString FromUtf8(std::string_view text);
 
 // The mark of the list line the playing timeline is at (the row being played, the entry that
 // fired last): its background. Moves the mark from line `marked` to line `line` (-1: none) and
